@@ -8,7 +8,8 @@ namespace vx {
 enum class fault_code {
     null_object = 20502,
     index_out_of_range = 20503,
-    arithmetic = 20510, ///< overflow or division by zero
+    arithmetic = 20510,     ///< overflow or division by zero
+    malformed_text = 20520, ///< a text that the program gives does not have the form it must
 };
 
 /// A mistake of the program, as opposed to a failure that its caller expects and gets as a result.
