@@ -1,0 +1,42 @@
+#pragma once
+
+#include "runtime/core/edit_mask.h"
+#include "runtime/ui/control.h"
+
+#include <optional>
+
+namespace vx {
+
+/// An edit whose keystrokes go through a mask (runtime/core/edit_mask.h): dates overtype digit by
+/// digit, numbers take so many places. Named so as not to be taken for the mask itself.
+/// Up and Down step the value where `spin` is on. `modified` as for single_line_edit.
+class masked_edit : public control {
+public:
+    masked_edit(control_host& host, QString name);
+
+    /// Starts empty. The text mask "XXXXXXXXXX" until set.
+    void set_mask(const QString& pattern, value_kind kind);
+    QString text() const override;
+    /// Shows what the text holds through the mask; text that does not fit shows empty.
+    void set_text(const QString& text) override;
+    /// Null for an empty edit, nothing where the text is no such thing (an impossible date).
+    std::optional<vx::value> value() const;
+    void set_value(const vx::value& shown);
+    bool spin() const { return spin_; }
+    void set_spin(bool on) { spin_ = on; }
+    bool display_only() const { return display_only_; }
+    void set_display_only(bool read_only);
+
+    virtual void modified() {}
+
+protected:
+    void show_border(border_style style) override;
+
+private:
+    friend class mask_keys;
+    edit_mask mask_{"XXXXXXXXXX", value_kind::text};
+    bool spin_ = false;
+    bool display_only_ = false;
+};
+
+} // namespace vx
