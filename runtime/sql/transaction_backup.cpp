@@ -1,0 +1,78 @@
+#include "runtime/sql/connection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <filesystem>
+
+namespace vx {
+
+namespace {
+
+struct backup_finisher {
+    void operator()(sqlite3_backup* copying) const { sqlite3_backup_finish(copying); }
+};
+
+/// Copies every committed page of `source` into `target`; SQLite's words where that fails.
+bool copy_pages(sqlite3* source, sqlite3* target, QString& why)
+{
+    std::unique_ptr<sqlite3_backup, backup_finisher> copying(sqlite3_backup_init(target, "main", source, "main"));
+    if (!copying) {
+        why = QString::fromUtf8(sqlite3_errmsg(target));
+        return false;
+    }
+    const int stepped = sqlite3_backup_step(copying.get(), -1);
+    const int finished = sqlite3_backup_finish(copying.release());
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
+        why = QString::fromUtf8(stepped != SQLITE_DONE ? sqlite3_errstr(stepped) : sqlite3_errmsg(target));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool transaction::backup(const QString& folder)
+{
+    connection& state = *connection_;
+    if (!state.database) {
+        state.fail(-1, "not connected");
+        return false;
+    }
+    const QDir into(folder);
+    if (!into.mkpath(".")) {
+        state.fail(-1, "the folder cannot be made");
+        return false;
+    }
+    const QString target = into.absoluteFilePath(QFileInfo(state.file).fileName());
+    QTemporaryFile building(target + ".XXXXXX");
+    if (!building.open()) {
+        state.fail(-1, "the folder cannot be written");
+        return false;
+    }
+    building.close();
+    QString why;
+    bool copied = false;
+    {
+        // A connection of its own reads what is committed, whatever this one has open.
+        const database_handle source = open_existing(state.file, SQLITE_OPEN_READONLY);
+        const database_handle copy = open_existing(building.fileName(), SQLITE_OPEN_READWRITE);
+        if (!source || !copy)
+            why = "the files cannot be opened";
+        else
+            copied = copy_pages(source.get(), copy.get(), why);
+    }
+    std::error_code renamed;
+    if (copied)
+        std::filesystem::rename(building.fileName().toStdU16String(), target.toStdU16String(), renamed);
+    if (!copied || renamed) {
+        state.fail(-1, copied ? QString::fromStdString(renamed.message()) : why);
+        return false;
+    }
+    building.setAutoRemove(false);
+    return true;
+}
+
+} // namespace vx

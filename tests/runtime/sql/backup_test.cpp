@@ -1,0 +1,65 @@
+#include "runtime/sql/transaction.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace vx;
+
+namespace {
+
+class backup_test : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desk.connect_to_file(path, transaction::if_missing::create));
+        ASSERT_TRUE(desk.execute("CREATE TABLE 发票 (编号 TEXT)").ok());
+        ASSERT_TRUE(desk.execute("INSERT INTO 发票 VALUES ('00000001')").ok());
+        ASSERT_TRUE(desk.commit());
+    }
+
+    QStringList numbers_in(const QString& file)
+    {
+        transaction copy;
+        QStringList numbers;
+        if (copy.connect_to_file(file))
+            (void)copy.select_rows("SELECT 编号 FROM 发票 ORDER BY 编号", {},
+                                   [&](std::span<value> row) { numbers << row[0].text(); });
+        return numbers;
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath("database.db");
+    QString backups = folder.filePath("201005031200");
+    transaction desk;
+};
+
+TEST_F(backup_test, copies_what_is_committed_into_a_database_of_its_own)
+{
+    ASSERT_TRUE(desk.execute("INSERT INTO 发票 VALUES ('00000002')").ok());
+    ASSERT_TRUE(desk.backup(backups)) << desk.error_text().toStdString();
+    EXPECT_EQ(QDir(backups).entryList(QDir::Files), QStringList{"database.db"});
+    EXPECT_EQ(numbers_in(backups + "/database.db"), QStringList{"00000001"});
+
+    // The open transaction goes on untouched.
+    ASSERT_TRUE(desk.commit());
+    ASSERT_TRUE(desk.backup(backups));
+    EXPECT_EQ(numbers_in(backups + "/database.db"), (QStringList{"00000001", "00000002"}));
+}
+
+TEST_F(backup_test, one_that_fails_leaves_the_earlier_copy_as_it_was)
+{
+    ASSERT_TRUE(desk.backup(backups));
+    transaction locking;
+    ASSERT_TRUE(locking.connect_to_file(path));
+    ASSERT_TRUE(locking.select_row("PRAGMA locking_mode = EXCLUSIVE").found());
+    ASSERT_TRUE(locking.execute("INSERT INTO 发票 VALUES ('00000002')").ok());
+    ASSERT_TRUE(locking.commit());
+
+    EXPECT_FALSE(desk.backup(backups));
+    EXPECT_EQ(QDir(backups).entryList(QDir::Files), QStringList{"database.db"});
+    EXPECT_EQ(numbers_in(backups + "/database.db"), QStringList{"00000001"});
+}
+
+} // namespace
