@@ -73,7 +73,8 @@ value real_value(double number)
     const int whole_digits = magnitude < 1 ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
     const int places = std::clamp(real_digits - whole_digits, 0, real_places);
     std::array<char, 400> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed, places);
+    const auto written =
+        std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed, places);
     const QLatin1StringView digits(text.data(), written.ptr - text.data());
     if (const auto exact = decimal::parse(QString(digits)))
         return value(*exact);

@@ -18,7 +18,8 @@ struct backup_finisher {
 /// Copies every committed page of `source` into `target`; SQLite's words where that fails.
 bool copy_pages(sqlite3* source, sqlite3* target, QString& why)
 {
-    std::unique_ptr<sqlite3_backup, backup_finisher> copying(sqlite3_backup_init(target, "main", source, "main"));
+    std::unique_ptr<sqlite3_backup, backup_finisher> copying(
+        sqlite3_backup_init(target, "main", source, "main"));
     if (!copying) {
         why = QString::fromUtf8(sqlite3_errmsg(target));
         return false;

@@ -181,8 +181,8 @@ bool transaction::connection::configure()
     if (!control("PRAGMA schema_version") || !control("PRAGMA journal_mode = DELETE") ||
         !control("PRAGMA synchronous = EXTRA") || !control("PRAGMA foreign_keys = ON"))
         return false;
-    if (sqlite3_create_function_v2(raw, "now", 0, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, answer_now, nullptr,
-                                   nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_create_function_v2(raw, "now", 0, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, answer_now,
+                                   nullptr, nullptr, nullptr) != SQLITE_OK) {
         fail_from_engine();
         return false;
     }
