@@ -122,10 +122,13 @@ write_result transaction::execute(const QString& sql, const parameters& bound)
     const statement_handle statement = connection_->prepare(sql, bound);
     if (!statement)
         return {};
-    const bool writes = !sqlite3_stmt_readonly(statement.get());
+    sqlite3* database = connection_->database.get();
+    // The count of the last insert, update or delete stays until the next one: only a statement that
+    // changed rows has a count of its own.
+    const auto before = sqlite3_total_changes64(database);
     const sql_code code = connection_->run(statement.get(), [](sqlite3_stmt*) { return true; });
-    const int rows = code == sql_code::ok && writes ? sqlite3_changes(connection_->database.get()) : 0;
-    return {code, rows};
+    const bool changed = code == sql_code::ok && sqlite3_total_changes64(database) != before;
+    return {code, changed ? static_cast<int>(sqlite3_changes64(database)) : 0};
 }
 
 row_result transaction::select_row(const QString& sql, const parameters& bound)

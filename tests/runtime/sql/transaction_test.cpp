@@ -40,6 +40,7 @@ TEST_F(transaction_test, answers_with_the_sql_codes)
         desk.execute("INSERT INTO 收费 (代码, 数量) VALUES (?, ?), (?, ?)", {"XCG", 1, "NCG", 2});
     EXPECT_EQ(inserted.code, sql_code::ok);
     EXPECT_EQ(inserted.rows, 2);
+    EXPECT_EQ(desk.execute("CREATE INDEX 收费_数量 ON 收费 (数量)").rows, 0);
     EXPECT_EQ(desk.execute("UPDATE 收费 SET 数量 = 3 WHERE 代码 = ?", {"none"}).rows, 0);
 
     const row_result one = desk.select_row("SELECT 数量 FROM 收费 WHERE 代码 = ?", {"NCG"});
