@@ -1,0 +1,7 @@
+#include "app/common/globals.h"
+
+QString danweimingcheng;
+QString shoufeirenyuan;
+QString renyuanbianhao;
+QString quanxian;
+QString kouling;
