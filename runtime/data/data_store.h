@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/expression.h"
 #include "runtime/data/definition.h"
 #include "runtime/sql/transaction.h"
 
@@ -30,7 +31,7 @@ protected:
 /// Failures: a statement that fails answers -1 (or false) and hands the database's code and text to
 /// `on_database_error`; without a handler the failure is only in the result. A row or column outside
 /// the rows is a mistake of the program and throws runtime_fault (index_out_of_range).
-class data_store : public expression_source {
+class data_store final : public expression_source {
 public:
     data_store();
     /// An unknown name leaves the store without a data object; see `set_dataobject`.
@@ -87,8 +88,10 @@ public:
     /// Writes the changes in one pass, deletes first, then updates of changed columns only (keyed by the
     /// key columns' original values), then inserts of the columns that were given a value (a new row that
     /// was never given one is skipped). An update that changes no row because its row is gone fails. It
-    /// does not commit: the rows count as saved once the open transaction commits, and after a rollback
-    /// they are unsaved again. 1, or -1 with nothing counted as saved.
+    /// does not commit. The rows count as saved at once, so that a second update in the same transaction
+    /// writes only what changed since; if the transaction rolls back they are unsaved again and the
+    /// deleted rows are back, so that the next update writes them whole. 1, or -1 with the store as it
+    /// was; what it wrote before the failure is still in the open transaction, which the caller rolls back.
     int update();
 
     /// An expression over the columns (runtime/core/expression.h). False for a malformed one; an empty
@@ -117,8 +120,9 @@ public:
     void set_current_row(int row);
 
     /// Attributes of the definition and its objects, as "name.attribute" texts separated by blanks; the
-    /// answers are separated by line breaks. "!" for an unknown object or attribute, "?" for an unset
-    /// one. Also "Evaluate('expression', row)".
+    /// answers are separated by line breaks. "!" for an unknown object or attribute. Also
+    /// "Evaluate('expression', row)", "!" where the expression is malformed. The attributes are listed in
+    /// data_window_attributes.h and object_attributes.h.
     QString describe(QStringView attributes) const;
     /// "name.attribute='value' ..." ; values may be "text~texpression" as in colours. Answers "" or the
     /// reason it refused; what was set before the refusal stays set.
@@ -127,7 +131,8 @@ public:
     [[nodiscard]] bool set_sql_select(const QString& select);
 
     /// The text that an object shows for a row: its code's display value, the child's display column,
-    /// the display format, or the evaluated expression.
+    /// the display format, or the evaluated expression. A column object shows nothing on a row that does
+    /// not exist, and a password "*********" whatever it holds.
     QString display_text(int row, const object_definition& object) const;
     /// The drop-down data window of a column object, retrieved on first use. Null where it has none.
     data_store* child(QStringView object_name);
@@ -137,14 +142,26 @@ public:
 
     /// For the control that shows the store; null to detach.
     void set_observer(data_store_observer* observer);
-    /// Gets the code and text of a failed statement; answers whether it showed the failure itself.
+    /// Gets the code and text of a failed statement; answers whether it showed the failure itself. A row
+    /// that an update no longer finds comes with the code -1, as do a missing update table or key.
     std::function<bool(int code, const QString& text)> on_database_error;
+    /// Where the rows are laid out on pages (a preview, a printout), the page of a row and the page
+    /// count, for page() and pagecount(); without it every row is on page 1 of 1.
+    std::function<position(int row)> page_of;
 
     // expression_source
     std::optional<int> find_name(QStringView name) const override;
     value read(int handle, int row) const override;
 
 private:
+    /// Parsed once per text; nothing where malformed.
+    std::optional<expression> parsed(QStringView text) const;
+    position position_of(int row) const;
+    void sort_rows();
+    void report_database_error(int code, const QString& text) const;
+    QString describe_one(QStringView request) const;
+    data_store* child_store(const object_definition& object) const;
+
     struct rows;
     std::unique_ptr<rows> rows_;
 };

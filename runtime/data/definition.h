@@ -25,12 +25,12 @@ enum class presentation { freeform, tabular, grid };
 
 /// How a column object takes input.
 enum class edit_style {
-    edit,                  ///< plain text; `edit_limit`, `password`, `case_conversion`
-    mask,                  ///< `mask`, as runtime/core/edit_mask.h reads it
-    code_table,            ///< a drop-down list of `codes`
-    child,                 ///< a drop-down data window: `child`
-    radio_buttons,         ///< `codes`, laid out in `radio_columns`
-    check_box,             ///< `codes[0]` is on, `codes[1]` off
+    edit,          ///< plain text; `edit_limit`, `password`, `case_conversion`
+    mask,          ///< `mask`, as runtime/core/edit_mask.h reads it
+    code_table,    ///< a drop-down list of `codes`
+    child,         ///< a drop-down data window: `child`
+    radio_buttons, ///< `codes`, laid out in `radio_columns`
+    check_box,     ///< `codes[0]` is on, `codes[1]` off
 };
 
 enum class letter_case { any, upper, lower };
@@ -140,6 +140,12 @@ struct print_definition {
     int margin_top = 0;
     int margin_bottom = 0;
     QString document_name;
+    /// 0 every page, 1 the current one, 2 those of `page_range`.
+    int page_range_include = 0;
+    /// Pages as typed, such as "1,3-5".
+    QString page_range;
+    /// Percent of the preview's size.
+    int preview_zoom = 100;
 };
 
 struct data_object {
@@ -154,13 +160,16 @@ struct data_object {
     std::vector<column_definition> columns;
     /// The table that an update writes; empty for a data object that is never written.
     QString update_table;
-    /// An update that changes a key column deletes and inserts rather than updating in place.
+    /// Whether an update that changes a key column updates the row in place; otherwise it deletes the
+    /// row and inserts it anew.
     bool key_in_place = true;
 
     int header_height = 0;
     int detail_height = 0;
     int summary_height = 0;
     int footer_height = 0;
+    /// Each detail row grows to hold what its objects show.
+    bool detail_autosize = false;
     std::vector<object_definition> objects;
 
     colour background = colours::white;
