@@ -1,0 +1,58 @@
+#include "runtime/paint/desk_fonts.h"
+
+#include <QFontDatabase>
+#include <QImage>
+
+namespace vx {
+
+namespace {
+
+const QString song = QStringLiteral("宋体");
+const QString zen_hei_mono = QStringLiteral("WenQuanYi Zen Hei Mono");
+const QString uming = QStringLiteral("AR PL UMing CN");
+
+bool song_installed()
+{
+    static const bool installed = QFontDatabase::hasFamily(song);
+    return installed;
+}
+
+QStringList families(const QString& face, paint_target target)
+{
+    QStringList chosen;
+    if (face.compare(song, Qt::CaseInsensitive) != 0 || song_installed()) {
+        chosen << face;
+    }
+    if (target == paint_target::paper) {
+        chosen << uming;
+    }
+    chosen << zen_hei_mono;
+    return chosen;
+}
+
+} // namespace
+
+QFont desk_font(const font& given, paint_target target, double scale, double dpi)
+{
+    QFont shown;
+    shown.setFamilies(families(given.face, target));
+    shown.setPointSizeF(given.points * scale * 96 / dpi);
+    shown.setBold(given.bold);
+    shown.setUnderline(given.underline);
+    shown.setHintingPreference(QFont::PreferNoHinting);
+    return shown;
+}
+
+const QPaintDevice& measuring_device()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        constexpr int dots_per_metre = 3780; // 96 dpi
+        image.setDotsPerMeterX(dots_per_metre);
+        image.setDotsPerMeterY(dots_per_metre);
+        return image;
+    }();
+    return device;
+}
+
+} // namespace vx

@@ -1,0 +1,79 @@
+#include "runtime/paint/text_painting.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vx {
+
+namespace {
+
+constexpr double narrowest = 0.6;
+constexpr double unbounded = 1e7;
+
+int horizontal(alignment align)
+{
+    switch (align) {
+    case alignment::right:
+        return Qt::AlignRight;
+    case alignment::centre:
+        return Qt::AlignHCenter;
+    case alignment::left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+int wrapping(const QString& text, const QFontMetricsF& metrics, double width)
+{
+    // Breaking inside a word only where a word is wider than the box keeps Latin words whole.
+    const QRectF words = metrics.boundingRect(QRectF(0, 0, width, unbounded), Qt::TextWordWrap, text);
+    return words.width() > width + 0.01 ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
+}
+
+} // namespace
+
+double wrapped_height(const QString& text, const QFont& font, const QPaintDevice& device, double width)
+{
+    const QFontMetricsF metrics(font, &device);
+    if (text.isEmpty()) {
+        return metrics.height();
+    }
+    const int flags = wrapping(text, metrics, width);
+    return metrics.boundingRect(QRectF(0, 0, width, unbounded), flags, text).height();
+}
+
+void draw_text(QPainter& painter, const QString& text, const QFont& font, const QRectF& box, alignment align,
+               bool wraps)
+{
+    if (text.isEmpty() || box.width() <= 0) {
+        return;
+    }
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
+    if (wraps) {
+        painter.drawText(box, wrapping(text, metrics, box.width()) | horizontal(align) | Qt::AlignVCenter,
+                         text);
+        return;
+    }
+    const int flags = Qt::TextSingleLine | horizontal(align) | Qt::AlignVCenter;
+    const double natural = metrics.horizontalAdvance(text);
+    if (natural <= box.width()) {
+        painter.drawText(box, flags, text);
+        return;
+    }
+    const bool cut = natural * narrowest > box.width();
+    const double squeeze = cut ? narrowest : box.width() / natural;
+    painter.save();
+    if (cut) {
+        painter.setClipRect(QRectF(box.left(), box.top() - box.height(), box.width(), 3 * box.height()),
+                            Qt::IntersectClip);
+    }
+    painter.translate(box.left(), 0);
+    painter.scale(squeeze, 1);
+    painter.drawText(QRectF(0, box.top(), box.width() / squeeze, box.height()), flags, text);
+    painter.restore();
+}
+
+} // namespace vx

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "runtime/core/look.h"
+
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+class QPaintDevice;
+class QPainter;
+
+namespace vx {
+
+// Texts in data objects: centred vertically and never elided. Fonts are those of desk_font(), sized for
+// the device that measures or paints them, and every length is in dots.
+
+/// The height that a text needs when it wraps within `width`: breaking between words and between Han
+/// characters, and inside a word only where it is wider than the whole width.
+double wrapped_height(const QString& text, const QFont& font, const QPaintDevice& device, double width);
+
+/// Draws a text in its box, in `box` when it wraps, else on one line. A line wider than its box is set
+/// narrower to fit, down to three fifths of its width, and cut at the box's edge only beyond that.
+void draw_text(QPainter& painter, const QString& text, const QFont& font, const QRectF& box, alignment align,
+               bool wraps);
+
+} // namespace vx

@@ -1,0 +1,144 @@
+#include "runtime/paint/band_painter.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace vx {
+namespace {
+
+const QString long_name = QStringLiteral("一次性使用无菌注射器带针头五毫升装医用");
+
+/// A list in units with a wrapping name and, for the tests that need it, a field under the name.
+data_object list(bool field_below)
+{
+    data_object definition{
+        .name = "d_list",
+        .columns = {{.name = "名称", .type = char_type(40)}, {.name = "n", .type = long_type}},
+        .detail_height = 80,
+        .objects = {{.kind = object_kind::column,
+                     .name = "名称",
+                     .y = 8,
+                     .width = 407,
+                     .height = 64,
+                     .text = "名称",
+                     .font = {.points = 10},
+                     .grows = true},
+                    {.kind = object_kind::text,
+                     .name = "mark",
+                     .x = 420,
+                     .width = 200,
+                     .height = 72,
+                     .text = "",
+                     .background = colours::white,
+                     .background_expression = "if(n = 1, rgb(255,0,0), rgb(0,0,255))"},
+                    {.kind = object_kind::picture,
+                     .name = "p_1",
+                     .x = 640,
+                     .width = 200,
+                     .height = 72,
+                     .text = "D:\\nowhere\\PICTURE\\没有这张.jpg"}},
+    };
+    if (field_below) {
+        definition.detail_height = 400;
+        definition.objects.push_back({.kind = object_kind::column,
+                                      .name = "n",
+                                      .y = 200,
+                                      .width = 407,
+                                      .height = 64,
+                                      .text = "n",
+                                      .text_colour = colours::transparent});
+    }
+    return definition;
+}
+
+class band_painting : public testing::Test {
+protected:
+    void make(bool field_below)
+    {
+        store.set_definition(list(field_below));
+        for (const QString& name : {long_name, QStringLiteral("血常规")}) {
+            const int row = store.insert_row();
+            ASSERT_TRUE(store.set_item(row, u"名称", name));
+            ASSERT_TRUE(store.set_item(row, u"n", row));
+        }
+    }
+
+    static QImage page()
+    {
+        QImage image(400, 200, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        image.fill(Qt::white);
+        return image;
+    }
+
+    data_store store;
+};
+
+TEST_F(band_painting, long_text_wraps_and_its_row_grows)
+{
+    make(false);
+    band_painter painter(store, paint_target::screen);
+    EXPECT_DOUBLE_EQ(painter.height(band::detail, 2), 20);
+    // Nineteen Han characters at 10 points need three lines in 89 dots.
+    EXPECT_GT(painter.height(band::detail, 1), 3 * 13.0);
+}
+
+// The field below shows no ink here, so that all ink below its top would be the text's.
+TEST_F(band_painting, text_above_another_field_is_set_tighter_rather_than_over_it)
+{
+    make(true);
+    band_painter painter(store, paint_target::paper);
+    EXPECT_DOUBLE_EQ(painter.height(band::detail, 1), 100);
+    QImage image = page();
+    {
+        QPainter on(&image);
+        painter.paint(on, band::detail, {1}, {0, 0});
+    }
+    int inked_above = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 407 * 7 / 32; ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                ASSERT_LT(y, 50) << "ink at " << x << "," << y;
+                ++inked_above;
+            }
+        }
+    }
+    EXPECT_GT(inked_above, 100);
+}
+
+TEST_F(band_painting, colours_follow_each_row_and_a_missing_picture_draws_nothing)
+{
+    make(false);
+    band_painter painter(store, paint_target::screen);
+    QImage image = page();
+    {
+        QPainter on(&image);
+        painter.paint(on, band::detail, {1}, {0, 0});
+        painter.paint(on, band::detail, {2}, {0, 100});
+    }
+    const int mark_x = 420 * 7 / 32 + 10;
+    EXPECT_EQ(image.pixelColor(mark_x, 5), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(mark_x, 105), QColor(0, 0, 255));
+    const int picture_x = 640 * 7 / 32;
+    for (int x = picture_x; x < picture_x + 40; ++x) {
+        for (int y = 0; y < 18; ++y) {
+            ASSERT_EQ(image.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(band_painting, columns_of_a_row_outside_the_store_are_empty)
+{
+    make(false);
+    band_painter painter(store, paint_target::screen);
+    QImage image = page();
+    QPainter on(&image);
+    EXPECT_NO_THROW(painter.paint(on, band::detail, {0}, {0, 0}));
+    EXPECT_NO_THROW(painter.paint(on, band::detail, {7}, {0, 0}));
+}
+
+} // namespace
+} // namespace vx

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+
+#include <vector>
+
+namespace vx::test {
+
+// What a printed PDF holds, as the poppler tools read it: what a reader of the file would see.
+
+struct pdf_facts {
+    int pages = 0;
+    QSizeF page_mm; ///< of the first page
+};
+
+/// A word and where it stands, in millimetres from the page's top-left corner.
+struct pdf_word {
+    int page = 0;
+    QString text;
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+pdf_facts pdf_info(const QString& path);
+/// The text of one page (from 1), in reading order.
+QString pdf_text(const QString& path, int page);
+std::vector<pdf_word> pdf_words(const QString& path);
+/// The fonts that the file embeds.
+QString pdf_fonts(const QString& path);
+
+} // namespace vx::test
