@@ -19,7 +19,7 @@ pagination::pagination(const page_frame& frame, std::span<const double> row_heig
     page_plan page;
     double used = 0;
     const auto fits = [&](double height) {
-        return page.last_row < page.first_row || used + height <= room + tolerance;
+        return height <= 0 || page.last_row < page.first_row || used + height <= room + tolerance;
     };
     for (std::size_t index = 0; index < row_heights.size(); ++index) {
         const int row = static_cast<int>(index) + 1;

@@ -37,8 +37,8 @@ int wrapping(const QString& text, const QFontMetricsF& metrics, double width)
 double wrapped_height(const QString& text, const QFont& font, const QPaintDevice& device, double width)
 {
     const QFontMetricsF metrics(font, &device);
-    if (text.isEmpty()) {
-        return metrics.height();
+    if (!text.contains(u'\n') && metrics.horizontalAdvance(text) <= width) {
+        return 0;
     }
     const int flags = wrapping(text, metrics, width);
     return metrics.boundingRect(QRectF(0, 0, width, unbounded), flags, text).height();

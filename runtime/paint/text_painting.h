@@ -15,7 +15,8 @@ namespace vx {
 // the device that measures or paints them, and every length is in dots.
 
 /// The height that a text needs when it wraps within `width`: breaking between words and between Han
-/// characters, and inside a word only where it is wider than the whole width.
+/// characters, and inside a word only where it is wider than the whole width. 0 for a text that fits on
+/// one line, which never makes its box grow, whatever the face's leading.
 double wrapped_height(const QString& text, const QFont& font, const QPaintDevice& device, double width);
 
 /// Draws a text in its box, in `box` when it wraps, else on one line. A line wider than its box is set
