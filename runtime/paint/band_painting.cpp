@@ -84,7 +84,8 @@ void band_painter::state::paint_band(QPainter& painter, band which, position at,
     painter.setClipRect(QRectF(origin.x() - width - band_overhang, origin.y() - band_overhang,
                                3 * width + 2 * band_overhang, total + 2 * band_overhang),
                         Qt::IntersectClip);
-    const std::optional<expression>& striped = which == band::detail ? detail_background : std::nullopt;
+    static const std::optional<expression> plain;
+    const std::optional<expression>& striped = which == band::detail ? detail_background : plain;
     if (const auto fill = to_qcolor(colour_of(striped, store.definition().background, at))) {
         painter.fillRect(QRectF(origin, QSizeF(width, total)), *fill);
     }

@@ -57,7 +57,8 @@ void draw_text(QPainter& painter, const QString& text, const QFont& font, const 
                          text);
         return;
     }
-    const int flags = Qt::TextSingleLine | horizontal(align) | Qt::AlignVCenter;
+    // A face's leading may make a line a little taller than its box: it shows whole.
+    const int flags = Qt::TextSingleLine | Qt::TextDontClip | horizontal(align) | Qt::AlignVCenter;
     const double natural = metrics.horizontalAdvance(text);
     if (natural <= box.width()) {
         painter.drawText(box, flags, text);
