@@ -117,10 +117,19 @@ TEST_F(data_store_rows, sums_amounts_over_all_rows_exactly)
     for (int row = 0; row < 1000; ++row)
         fill({{"张三", "01", "0.10"}});
     fill({{"李四", "01", "0.01"}});
+    store.insert_row(); // a blank line counts for nothing
     EXPECT_EQ(store.evaluate(u"sum(金额 for all)", 1), value(*decimal::parse(u"100.01")));
     EXPECT_EQ(store.evaluate(u"sum(双倍 for all)", 0).text(), "200.02");
     EXPECT_EQ(store.describe(u"Evaluate('sum( 金额 FOR ALL)', 0)"), "100.01");
     EXPECT_TRUE(store.evaluate(u"sum(", 1).is_null());
+}
+
+TEST_F(data_store_rows, answers_pages_as_whoever_lays_the_rows_out_tells)
+{
+    EXPECT_EQ(store.describe(u"evaluate('PAGE()',5) evaluate('PAGECOUNT()',0)"), "1\n1");
+    store.page_of = [](int row) { return position{row, (row + 1) / 2, 3}; };
+    EXPECT_EQ(store.describe(u"evaluate('PAGE()',4) evaluate('PAGECOUNT()',0)"), "2\n3");
+    EXPECT_EQ(store.describe(u"evaluate('PAGE(',4)"), "!");
 }
 
 TEST_F(data_store_rows, inserts_deletes_and_copies_rows)
