@@ -1,26 +1,35 @@
 #include "runtime/paint/desk_fonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QImage>
 
 namespace vx {
 
 namespace {
 
-const QString song = QStringLiteral("宋体");
+/// 宋体 under its names, plain and of fixed width alike.
+const QStringList song_names{QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("新宋体"),
+                             QStringLiteral("NSimSun")};
 const QString zen_hei_mono = QStringLiteral("WenQuanYi Zen Hei Mono");
 const QString uming = QStringLiteral("AR PL UMing CN");
 
-bool song_installed()
+bool is_song(const QString& face)
 {
-    static const bool installed = QFontDatabase::hasFamily(song);
-    return installed;
+    return song_names.contains(face.trimmed(), Qt::CaseInsensitive);
+}
+
+bool installed(const QString& face)
+{
+    static QHash<QString, bool> known;
+    const auto found = known.constFind(face);
+    return found != known.constEnd() ? *found : *known.insert(face, QFontDatabase::hasFamily(face));
 }
 
 QStringList families(const QString& face, paint_target target)
 {
     QStringList chosen;
-    if (face.compare(song, Qt::CaseInsensitive) != 0 || song_installed()) {
+    if (!is_song(face) || installed(face)) {
         chosen << face;
     }
     if (target == paint_target::paper) {
