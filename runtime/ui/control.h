@@ -115,11 +115,14 @@ protected:
     virtual QChar access_key() const { return {}; }
     /// What the access key does: a button is clicked, at once.
     virtual void press() {}
+    /// The user leaves the control or presses Enter in it: an edit raises `modified` here.
+    virtual void finish_editing() {}
 
 private:
     friend class control_host;
     friend class window;
     friend class key_watch;
+    friend class tab;
 
     control_host& host_;
     QString name_;

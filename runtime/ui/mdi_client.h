@@ -16,6 +16,9 @@ public:
 
     virtual void paint(painter& /*on*/) {}
 
+protected:
+    void show_colours(colour ink, colour fill) override;
+
 private:
     friend class window;
     friend class window_registry;

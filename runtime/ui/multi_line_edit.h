@@ -21,8 +21,11 @@ public:
 
 protected:
     void show_border(border_style style) override;
+    void finish_editing() override;
 
 private:
+    bool changed_ = false;
+    bool setting_ = false;
     int limit_ = 0;
     bool display_only_ = false;
 };

@@ -31,8 +31,10 @@ public:
 
 protected:
     void show_border(border_style style) override;
+    void finish_editing() override;
 
 private:
+    bool changed_ = false;
     int limit_ = 0;
     bool password_ = false;
     letter_case case_ = letter_case::any;

@@ -27,6 +27,9 @@ protected:
     void release(control& page) override;
 
 private:
+    friend class page_watch;
+    static void page_resized(control& page);
+
     int shown_ = 0;
 };
 

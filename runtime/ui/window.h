@@ -5,6 +5,7 @@
 #include "runtime/ui/control_host.h"
 #include "runtime/ui/message.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
@@ -98,6 +99,8 @@ protected:
 
 private:
     friend class window_registry;
+    friend class control;
+    friend class key_watch;
     enum class state { made, open, closing, closed };
 
     void build(window* parent, mdi_client* client);
@@ -105,7 +108,6 @@ private:
     void fit_client();
     void user_resized(int width_pixels, int height_pixels, int sizetype);
     void user_moved(int x_pixels, int y_pixels);
-    void order_tabs();
     void show_and_focus();
 
     window_style style_;
@@ -119,6 +121,8 @@ private:
     std::unique_ptr<QTimer> timer_;
     extent frame_; ///< pixels the frame adds to the client area
     extent last_resize_{-1, -1};
+    QPoint last_move_{-1, -1};
+    control* pending_focus_ = nullptr; ///< set_focus() before the window shows
 };
 
 } // namespace vx

@@ -1,0 +1,42 @@
+#include "runtime/ui/file_dialog.h"
+
+#include "runtime/ui/qt/windows.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace vx {
+
+std::optional<chosen_file> save_file_dialog(const QString& title, const QString& suggested,
+                                            const std::vector<file_filter>& filters)
+{
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner) {
+        window* active = active_window();
+        owner = active ? window_registry::client(*active)->window() : QApplication::activeWindow();
+    }
+    QFileDialog dialog(owner, title, suggested);
+    dialog.setObjectName("file_dialog");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    QStringList names;
+    for (const file_filter& filter : filters)
+        names << filter.description + " (" + filter.pattern + ")";
+    dialog.setNameFilters(names);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const int chosen = std::max(0, static_cast<int>(names.indexOf(dialog.selectedNameFilter())));
+    QString path = dialog.selectedFiles().front();
+    if (QFileInfo(path).suffix().isEmpty() && chosen < static_cast<int>(filters.size())) {
+        const QString pattern = filters[static_cast<std::size_t>(chosen)].pattern;
+        if (pattern.startsWith("*.") && pattern.count('*') == 1)
+            path += pattern.mid(1);
+    }
+    return chosen_file{path, chosen};
+}
+
+} // namespace vx

@@ -1,0 +1,74 @@
+#include "runtime/ui/multi_line_edit.h"
+
+#include <QPlainTextEdit>
+
+namespace vx {
+
+namespace {
+QPlainTextEdit* as_edit(QWidget* widget)
+{
+    return static_cast<QPlainTextEdit*>(widget);
+}
+} // namespace
+
+multi_line_edit::multi_line_edit(control_host& host, QString name)
+    : control(host, std::move(name), new QPlainTextEdit)
+{
+    auto* edit = as_edit(widget());
+    edit->setTabChangesFocus(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    edit->setAttribute(Qt::WA_InputMethodEnabled);
+    set_background_colour(colours::white);
+    QObject::connect(edit, &QPlainTextEdit::textChanged, [this, edit] {
+        if (setting_)
+            return;
+        changed_ = true;
+        if (limit_ > 0 && edit->toPlainText().size() > limit_) {
+            setting_ = true;
+            const QString kept = edit->toPlainText().left(limit_);
+            edit->setPlainText(kept);
+            edit->moveCursor(QTextCursor::End);
+            setting_ = false;
+        }
+    });
+}
+
+QString multi_line_edit::text() const
+{
+    return as_edit(widget())->toPlainText();
+}
+
+void multi_line_edit::set_text(const QString& text)
+{
+    control::set_text(text);
+    setting_ = true;
+    as_edit(widget())->setPlainText(limit_ > 0 ? text.left(limit_) : text);
+    setting_ = false;
+    changed_ = false;
+}
+
+void multi_line_edit::set_limit(int characters)
+{
+    limit_ = characters;
+}
+
+void multi_line_edit::set_display_only(bool read_only)
+{
+    display_only_ = read_only;
+    as_edit(widget())->setReadOnly(read_only);
+}
+
+void multi_line_edit::show_border(border_style style)
+{
+    control::show_border(style);
+}
+
+void multi_line_edit::finish_editing()
+{
+    if (!changed_)
+        return;
+    changed_ = false;
+    modified();
+}
+
+} // namespace vx

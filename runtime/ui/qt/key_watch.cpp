@@ -1,0 +1,359 @@
+#include "runtime/ui/qt/key_watch.h"
+
+#include "runtime/ui/command_button.h"
+#include "runtime/ui/control.h"
+#include "runtime/ui/dispatch.h"
+#include "runtime/ui/multi_line_edit.h"
+#include "runtime/ui/qt/look.h"
+#include "runtime/ui/qt/tab_stops.h"
+#include "runtime/ui/qt/windows.h"
+#include "runtime/ui/tab.h"
+#include "runtime/ui/window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace vx {
+
+namespace {
+
+key to_key(int code)
+{
+    if ((code >= Qt::Key_A && code <= Qt::Key_Z) || (code >= Qt::Key_0 && code <= Qt::Key_9))
+        return static_cast<key>(code);
+    if (code >= Qt::Key_F1 && code <= Qt::Key_F12)
+        return static_cast<key>(static_cast<int>(key::f1) + code - Qt::Key_F1);
+    switch (code) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return key::enter;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return key::tab;
+    case Qt::Key_Escape:
+        return key::escape;
+    case Qt::Key_Backspace:
+        return key::backspace;
+    case Qt::Key_Delete:
+        return key::delete_key;
+    case Qt::Key_Insert:
+        return key::insert;
+    case Qt::Key_Home:
+        return key::home;
+    case Qt::Key_End:
+        return key::end;
+    case Qt::Key_PageUp:
+        return key::page_up;
+    case Qt::Key_PageDown:
+        return key::page_down;
+    case Qt::Key_Left:
+        return key::left;
+    case Qt::Key_Right:
+        return key::right;
+    case Qt::Key_Up:
+        return key::up;
+    case Qt::Key_Down:
+        return key::down;
+    case Qt::Key_Space:
+        return key::space;
+    default:
+        return key::other;
+    }
+}
+
+int to_qt_key(key pressed)
+{
+    const int code = static_cast<int>(pressed);
+    if (code < static_cast<int>(key::enter))
+        return code;
+    if (pressed >= key::f1 && pressed <= key::f12)
+        return Qt::Key_F1 + code - static_cast<int>(key::f1);
+    switch (pressed) {
+    case key::enter:
+        return Qt::Key_Return;
+    case key::tab:
+        return Qt::Key_Tab;
+    case key::escape:
+        return Qt::Key_Escape;
+    case key::backspace:
+        return Qt::Key_Backspace;
+    case key::delete_key:
+        return Qt::Key_Delete;
+    case key::insert:
+        return Qt::Key_Insert;
+    case key::home:
+        return Qt::Key_Home;
+    case key::end:
+        return Qt::Key_End;
+    case key::page_up:
+        return Qt::Key_PageUp;
+    case key::page_down:
+        return Qt::Key_PageDown;
+    case key::left:
+        return Qt::Key_Left;
+    case key::right:
+        return Qt::Key_Right;
+    case key::up:
+        return Qt::Key_Up;
+    case key::down:
+        return Qt::Key_Down;
+    case key::space:
+        return Qt::Key_Space;
+    default:
+        return Qt::Key_unknown;
+    }
+}
+
+unsigned to_flags(Qt::KeyboardModifiers held)
+{
+    unsigned flags = 0;
+    if (held & Qt::ShiftModifier)
+        flags |= key_flags::shift;
+    if (held & Qt::ControlModifier)
+        flags |= key_flags::control;
+    if (held & Qt::AltModifier)
+        flags |= key_flags::alt;
+    return flags;
+}
+
+/// The letter that a key event stands for as an access key.
+QChar letter_of(const QKeyEvent& event)
+{
+    const int code = event.key();
+    if ((code >= Qt::Key_A && code <= Qt::Key_Z) || (code >= Qt::Key_0 && code <= Qt::Key_9))
+        return QChar(code);
+    return {};
+}
+
+} // namespace
+
+/// The application's filter; a friend of control, for its protected hooks.
+class key_watch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    static inline QWidget* sending = nullptr;
+
+private:
+    static bool key_pressed(QWidget& receiver, QKeyEvent& event);
+    static bool message_box_key(QMessageBox& box, QKeyEvent& event);
+    static control* find_access(control_host& host, QChar letter);
+    static bool press_access(window& in, QChar letter);
+    static command_button* find_button(control_host& host, bool want_default);
+    static bool move_focus(window& in, control* from, bool forward);
+    static void focus_in(QWidget& receiver);
+    static void focus_out(QWidget& receiver, Qt::FocusReason reason);
+};
+
+bool key_watch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    auto* receiver = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // Only the first delivery, to the focused widget: Qt passes an ignored key on to the parents.
+        if (receiver != QApplication::focusWidget() && receiver != sending)
+            return false;
+        return key_pressed(*receiver, *static_cast<QKeyEvent*>(event));
+    }
+    case QEvent::FocusIn:
+        focus_in(*receiver);
+        return false;
+    case QEvent::FocusOut:
+        focus_out(*receiver, static_cast<QFocusEvent*>(event)->reason());
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool key_watch::key_pressed(QWidget& receiver, QKeyEvent& event)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(receiver.window()))
+        return message_box_key(*box, event);
+    window* in = window_registry::of_widget(&receiver);
+    if (!in || !in->is_open())
+        return false;
+    control* focused = control::owner_of(&receiver);
+    const key pressed = to_key(event.key());
+    const unsigned flags = to_flags(event.modifiers());
+    if (focused) {
+        long taken = 0;
+        dispatch([&] { taken = focused->keydown(pressed, flags); });
+        if (taken != 0)
+            return true;
+    }
+    const bool plain = !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (event.modifiers() & Qt::AltModifier && !(event.modifiers() & Qt::ControlModifier)) {
+        const QChar letter = letter_of(event);
+        if (!letter.isNull())
+            return press_access(*in, letter);
+        return false;
+    }
+    if (pressed == key::tab && plain) {
+        const bool forward = event.key() != Qt::Key_Backtab && !(event.modifiers() & Qt::ShiftModifier);
+        return move_focus(*in, focused, forward);
+    }
+    if (pressed == key::enter && plain) {
+        if (dynamic_cast<command_button*>(focused) || dynamic_cast<multi_line_edit*>(focused))
+            return false;
+        if (focused)
+            dispatch([&] { focused->finish_editing(); });
+        if (control* button = find_button(*in, true)) {
+            button->press();
+            return true;
+        }
+        return false;
+    }
+    if (pressed == key::escape && plain) {
+        if (control* button = find_button(*in, false)) {
+            button->press();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool key_watch::message_box_key(QMessageBox& box, QKeyEvent& event)
+{
+    if (event.modifiers() & Qt::ControlModifier)
+        return false;
+    const QChar letter = letter_of(event);
+    if (letter.isNull())
+        return false;
+    for (QAbstractButton* button : box.buttons()) {
+        if (qt::access_key_of(button->text()) == letter) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+control* key_watch::find_access(control_host& host, QChar letter)
+{
+    for (control* child : host.controls()) {
+        if (!child->visible() || !child->enabled() || child->width() <= 0 || child->height() <= 0)
+            continue;
+        if (child->access_key() == letter)
+            return child;
+        if (auto* pages = dynamic_cast<tab*>(child)) {
+            const int page = pages->selected_tab();
+            if (page > 0) {
+                if (auto* inner = dynamic_cast<control_host*>(pages->controls()[page - 1]))
+                    if (control* found = find_access(*inner, letter))
+                        return found;
+            }
+        } else if (auto* inner = dynamic_cast<control_host*>(child)) {
+            if (control* found = find_access(*inner, letter))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+bool key_watch::press_access(window& in, QChar letter)
+{
+    for (window* w = &in; w; w = w->type() == window_type::sheet ? w->parent_window() : nullptr) {
+        if (control* found = find_access(*w, letter)) {
+            found->set_focus();
+            found->press();
+            return true;
+        }
+    }
+    return false;
+}
+
+command_button* key_watch::find_button(control_host& host, bool want_default)
+{
+    for (control* child : host.controls()) {
+        if (!child->visible() || !child->enabled() || child->width() <= 0 || child->height() <= 0)
+            continue;
+        if (auto* button = dynamic_cast<command_button*>(child)) {
+            if (want_default ? button->is_default() : button->is_cancel())
+                return button;
+        } else if (auto* inner = dynamic_cast<control_host*>(child); inner && !dynamic_cast<tab*>(child)) {
+            if (command_button* found = find_button(*inner, want_default))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+bool key_watch::move_focus(window& in, control* from, bool forward)
+{
+    const std::vector<control*> stops = qt::tab_stops(in);
+    if (stops.empty())
+        return true;
+    auto at = std::find(stops.begin(), stops.end(), from);
+    control* next = nullptr;
+    if (at == stops.end())
+        next = forward ? stops.front() : stops.back();
+    else if (forward)
+        next = std::next(at) == stops.end() ? stops.front() : *std::next(at);
+    else
+        next = at == stops.begin() ? stops.back() : *std::prev(at);
+    next->widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void key_watch::focus_in(QWidget& receiver)
+{
+    control* gained = control::owner_of(&receiver);
+    if (!gained || gained->focused_)
+        return;
+    gained->focused_ = true;
+    dispatch([&] { gained->getfocus(); });
+}
+
+void key_watch::focus_out(QWidget& receiver, Qt::FocusReason reason)
+{
+    if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+        return;
+    control* lost = control::owner_of(&receiver);
+    if (!lost || !lost->focused_ || control::owner_of(QApplication::focusWidget()) == lost)
+        return;
+    lost->focused_ = false;
+    dispatch([&] { lost->finish_editing(); });
+    dispatch([&] { lost->losefocus(); });
+}
+
+void qt::install_key_watch()
+{
+    static key_watch* watch = nullptr;
+    if (watch)
+        return;
+    watch = new key_watch;
+    watch->setParent(qApp);
+    qApp->installEventFilter(watch);
+}
+
+bool qt::send_key(QWidget& to, key pressed, unsigned flags)
+{
+    Qt::KeyboardModifiers held;
+    if (flags & key_flags::shift)
+        held |= Qt::ShiftModifier;
+    if (flags & key_flags::control)
+        held |= Qt::ControlModifier;
+    if (flags & key_flags::alt)
+        held |= Qt::AltModifier;
+    const int code = to_qt_key(pressed);
+    const QString text =
+        code < 0x100 && !(flags & (key_flags::control | key_flags::alt)) ? QString(QChar(code)) : QString();
+    QKeyEvent press(QEvent::KeyPress, code, held, text);
+    QWidget* const was = key_watch::sending;
+    key_watch::sending = &to;
+    const bool taken = QApplication::sendEvent(&to, &press) && press.isAccepted();
+    key_watch::sending = was;
+    QKeyEvent release(QEvent::KeyRelease, code, held, text);
+    QApplication::sendEvent(&to, &release);
+    return taken;
+}
+
+} // namespace vx

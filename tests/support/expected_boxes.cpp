@@ -1,0 +1,191 @@
+#include "tests/support/expected_boxes.h"
+
+#include "tests/support/widgets.h"
+
+#include "runtime/ui/qt/windows.h"
+#include "runtime/ui/window_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <deque>
+#include <variant>
+
+namespace vx::test {
+
+namespace {
+
+struct box {
+    QString title;
+    QString text;
+    int button;
+};
+struct response_window {
+    QString class_name;
+    std::function<void(vx::window&)> act;
+};
+struct save_dialog {
+    QString path;
+};
+using expectation = std::variant<box, response_window, save_dialog>;
+
+std::deque<expectation>& expected()
+{
+    static std::deque<expectation> queue;
+    return queue;
+}
+
+std::string shown(const QString& what)
+{
+    return what.toStdString();
+}
+
+QAbstractButton* button_numbered(QMessageBox& shown_box, int number)
+{
+    for (QAbstractButton* button : shown_box.buttons()) {
+        if (button->property("vx_button_number").toInt() == number)
+            return button;
+    }
+    return nullptr;
+}
+
+void dismiss(QMessageBox& shown_box)
+{
+    if (QAbstractButton* escape = shown_box.escapeButton())
+        escape->click();
+    else if (!shown_box.buttons().isEmpty())
+        shown_box.buttons().back()->click();
+}
+
+void answer_box(QMessageBox* shown_box)
+{
+    if (!shown_box->isVisible())
+        return;
+    const auto* wanted = expected().empty() ? nullptr : std::get_if<box>(&expected().front());
+    if (!wanted) {
+        ADD_FAILURE() << "unexpected message box \"" << shown(shown_box->windowTitle())
+                      << "\": " << shown(shown_box->text());
+        dismiss(*shown_box);
+        return;
+    }
+    const box expectation = *wanted;
+    expected().pop_front();
+    EXPECT_EQ(shown(shown_box->windowTitle()), shown(expectation.title));
+    EXPECT_EQ(shown(shown_box->text()), shown(expectation.text));
+    QAbstractButton* button = button_numbered(*shown_box, expectation.button);
+    if (!button) {
+        ADD_FAILURE() << "the box has no button " << expectation.button;
+        dismiss(*shown_box);
+        return;
+    }
+    button->click();
+}
+
+void answer_window(vx::window* shown_window)
+{
+    if (!shown_window->is_open())
+        return;
+    const auto* wanted = expected().empty() ? nullptr : std::get_if<response_window>(&expected().front());
+    if (!wanted || wanted->class_name.compare(shown_window->class_name(), Qt::CaseInsensitive) != 0) {
+        ADD_FAILURE() << "unexpected window " << shown(shown_window->class_name());
+        close_window(*shown_window);
+        return;
+    }
+    const response_window expectation = *wanted;
+    expected().pop_front();
+    wait_until_active(*shown_window);
+    expectation.act(*shown_window);
+    if (shown_window->is_open()) {
+        ADD_FAILURE() << "window " << shown(shown_window->class_name()) << " stayed open";
+        close_window(*shown_window);
+    }
+}
+
+void answer_file_dialog(QFileDialog* dialog)
+{
+    if (!dialog->isVisible())
+        return;
+    const auto* wanted = expected().empty() ? nullptr : std::get_if<save_dialog>(&expected().front());
+    if (!wanted) {
+        ADD_FAILURE() << "unexpected file dialog " << shown(dialog->windowTitle());
+        dialog->reject();
+        return;
+    }
+    const QString path = wanted->path;
+    expected().pop_front();
+    if (path.isEmpty()) {
+        dialog->reject();
+        return;
+    }
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept();
+}
+
+/// Sees every modal thing show and answers it once the modal loop runs.
+class modal_watch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!widget->isWindow())
+            return false;
+        if (auto* shown_box = qobject_cast<QMessageBox*>(widget)) {
+            QMetaObject::invokeMethod(
+                shown_box, [shown_box] { answer_box(shown_box); }, Qt::QueuedConnection);
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(widget)) {
+            QMetaObject::invokeMethod(
+                dialog, [dialog] { answer_file_dialog(dialog); }, Qt::QueuedConnection);
+        } else if (vx::window* shown_window = window_registry::of_widget(widget);
+                   shown_window && shown_window->type() == window_type::response) {
+            QMetaObject::invokeMethod(
+                widget, [shown_window] { answer_window(shown_window); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void expect_box(const QString& title, const QString& text, int button)
+{
+    expected().push_back(box{title, text, button});
+}
+
+void expect_window(const QString& class_name, std::function<void(vx::window&)> act)
+{
+    expected().push_back(response_window{class_name, std::move(act)});
+}
+
+void expect_save_dialog(const QString& path)
+{
+    expected().push_back(save_dialog{path});
+}
+
+void expect_no_more_boxes()
+{
+    for (const expectation& left : expected()) {
+        if (const auto* never = std::get_if<box>(&left))
+            ADD_FAILURE() << "the box \"" << shown(never->title) << "\": " << shown(never->text)
+                          << " never showed";
+        else if (const auto* window_never = std::get_if<response_window>(&left))
+            ADD_FAILURE() << "the window " << shown(window_never->class_name) << " never opened";
+        else
+            ADD_FAILURE() << "the save dialog never showed";
+    }
+    expected().clear();
+}
+
+void watch_modal_dialogs()
+{
+    static auto* watch = new modal_watch;
+    watch->setParent(qApp);
+    qApp->installEventFilter(watch);
+}
+
+} // namespace vx::test

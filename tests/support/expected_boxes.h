@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace vx {
+class window;
+}
+
+namespace vx::test {
+
+/// Message boxes, response windows and file dialogs are modal: a test says beforehand what it
+/// expects and how to answer. Each box, when it shows, is read and checked against the first
+/// expectation before it is answered; a box that nobody expected fails the test and is closed, so
+/// that no box can hang a test.
+
+/// Expects a message box with this title and text, and presses its button number `button` (from 1).
+void expect_box(const QString& title, const QString& text, int button = 1);
+/// The boxes that were expected and have not shown fail the test; the queue is emptied.
+void expect_no_more_boxes();
+
+/// Expects the response window of that class to open, and runs `act` in it once it shows. Where
+/// `act` leaves it open, the test fails and the window is closed.
+void expect_window(const QString& class_name, std::function<void(vx::window&)> act);
+
+/// Expects a save-file dialog and answers it with `path`, or cancels it where `path` is empty.
+void expect_save_dialog(const QString& path);
+
+/// Installs the watch; the test main does.
+void watch_modal_dialogs();
+
+} // namespace vx::test
