@@ -71,7 +71,7 @@ void draw_rectangle(QPainter& painter, const QRectF& box, double pen_width, cons
 
 void draw_picture(QPainter& painter, const QRectF& box, QStringView path)
 {
-    const QImage picture = find_picture(path);
+    const QImage picture = load_picture(path);
     if (!picture.isNull()) {
         painter.drawImage(box, picture);
     }

@@ -20,7 +20,7 @@ QString resource_named(const QString& file_name)
 
 } // namespace
 
-QImage find_picture(QStringView path)
+QImage load_picture(QStringView path)
 {
     static QHash<QString, QImage> read;
     const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));

@@ -8,6 +8,6 @@ namespace vx {
 /// The desk's pictures, built in under ":/pictures". A data object names a picture by a path from the
 /// machine it was drawn on ("D:\...\票据.jpg"): only the file name counts, in any case. A null image
 /// where there is no such picture. Each picture is read once and kept.
-QImage find_picture(QStringView path);
+QImage load_picture(QStringView path);
 
 } // namespace vx

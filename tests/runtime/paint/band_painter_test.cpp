@@ -1,4 +1,5 @@
 #include "runtime/paint/band_painter.h"
+#include "runtime/paint/picture_library.h"
 
 #include <QImage>
 #include <QPainter>
@@ -138,6 +139,13 @@ TEST_F(band_painting, columns_of_a_row_outside_the_store_are_empty)
     QPainter on(&image);
     EXPECT_NO_THROW(painter.paint(on, band::detail, {0}, {0, 0}));
     EXPECT_NO_THROW(painter.paint(on, band::detail, {7}, {0, 0}));
+}
+
+TEST(pictures, are_found_by_file_name_in_any_case_and_folder)
+{
+    EXPECT_FALSE(load_picture(u"D:\\kelmorand\\PICTURE\\票据.JPG").isNull());
+    EXPECT_FALSE(load_picture(u"C:/morvy/picture/HDAYIN.gif").isNull());
+    EXPECT_TRUE(load_picture(u"D:\\morvy\\picture\\没有这张.gif").isNull());
 }
 
 } // namespace
