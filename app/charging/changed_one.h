@@ -1,0 +1,13 @@
+#pragma once
+
+#include "runtime/sql/transaction.h"
+
+namespace vx {
+
+/// Whether a write that must touch exactly one row did.
+inline bool changed_one(const write_result& result)
+{
+    return result.ok() && result.rows == 1;
+}
+
+} // namespace vx

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "runtime/core/calendar.h"
+#include "runtime/core/decimal.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace vx {
+
+/// The header of a receipt (a row of 发票记录) as the form shows it.
+struct receipt_header {
+    /// 流水编号, which the database gives: known once the header is stored, and what tells this
+    /// header from another one that carries the same number.
+    std::optional<std::int64_t> serial;
+    QString number;     ///< 发票编号
+    datetime time{};    ///< 发生时间: the second when the form was prepared
+    QString payer;      ///< 姓名
+    QString cashier;    ///< 收费人员: the operator's name
+    QString department; ///< 科室: a 科室代码
+    bool voided = false;
+};
+
+/// A line of the form. Only a line with a code is part of the receipt: a blank line, or one with a
+/// quantity typed and no code, is neither stored nor summed.
+struct receipt_line {
+    QString code; ///< 收费代码; empty for a blank line
+    std::optional<decimal> quantity;
+    std::optional<decimal> price;
+
+    bool counts() const { return !code.trimmed().isEmpty(); }
+};
+
+struct receipt {
+    receipt_header header;
+    std::vector<receipt_line> lines;
+};
+
+/// The sum of quantity × price over the lines that count, exactly; a missing figure counts as 0.
+decimal amount_due(const std::vector<receipt_line>& lines);
+
+} // namespace vx
