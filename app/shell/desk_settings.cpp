@@ -1,0 +1,111 @@
+#include "app/shell/desk_settings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+#include <map>
+
+namespace desk {
+
+namespace {
+
+constexpr QFileDevice::Permissions owner_only = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+using ini_entries = std::map<QString, QString>; // "section/key" to value
+
+/// "[section]" lines and "key=value" lines; blank lines and those starting with ";" or "#" say nothing.
+ini_entries parse_ini(const QString& text)
+{
+    ini_entries entries;
+    QString section;
+    for (const QString& raw : text.split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = line.sliced(1, line.size() - 2).trimmed().toLower();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals > 0)
+            entries[section + u'/' + line.first(equals).trimmed().toLower()] =
+                line.sliced(equals + 1).trimmed();
+    }
+    return entries;
+}
+
+QString value_of(const ini_entries& entries, const QString& key, const QString& otherwise = {})
+{
+    const auto found = entries.find(key);
+    return found == entries.end() ? otherwise : found->second;
+}
+
+QString six_digits()
+{
+    return QString::number(QRandomGenerator::system()->bounded(100000, 1000000));
+}
+
+/// Draws what is missing; the two passwords never agree.
+bool draw_missing_passwords(desk_settings& settings)
+{
+    const bool missing =
+        settings.initial_password.isEmpty() || settings.first_administrator_password.isEmpty();
+    if (settings.initial_password.isEmpty())
+        settings.initial_password = six_digits();
+    while (settings.first_administrator_password.isEmpty() ||
+           settings.first_administrator_password == settings.initial_password)
+        settings.first_administrator_password = six_digits();
+    return missing;
+}
+
+} // namespace
+
+std::optional<desk_settings> load_settings(const QString& file)
+{
+    desk_settings settings;
+    if (QFileInfo::exists(file)) {
+        QFile reading(file);
+        if (!reading.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const ini_entries entries = parse_ini(QString::fromUtf8(reading.readAll()));
+        settings.path = value_of(entries, "database/path");
+        settings.connect = value_of(entries, "database/connect", settings.connect);
+        settings.credential = value_of(entries, "database/credential");
+        settings.created = value_of(entries, "database/created");
+        settings.initial_password = value_of(entries, "operators/initial_password");
+        settings.first_administrator_password = value_of(entries, "operators/first_administrator_password");
+        if ((reading.permissions() & others) && !reading.setPermissions(owner_only))
+            return std::nullopt;
+    }
+    if (draw_missing_passwords(settings) && !save_settings(file, settings))
+        return std::nullopt;
+    return settings;
+}
+
+bool save_settings(const QString& file, const desk_settings& settings)
+{
+    QSaveFile writing(file);
+    // The file is closed to others before a password is in it.
+    if (!writing.open(QIODevice::WriteOnly) || !writing.setPermissions(owner_only))
+        return false;
+    const QString text = QString("[database]\n"
+                                 "path=%1\n"
+                                 "connect=%2\n"
+                                 "credential=%3\n"
+                                 "created=%4\n"
+                                 "\n"
+                                 "[operators]\n"
+                                 "initial_password=%5\n"
+                                 "first_administrator_password=%6\n")
+                             .arg(settings.path, settings.connect, settings.credential, settings.created,
+                                  settings.initial_password, settings.first_administrator_password);
+    writing.write(text.toUtf8());
+    return writing.commit();
+}
+
+} // namespace desk

@@ -1,0 +1,99 @@
+// The function list down the left of the main frame: the desk's only menu.
+
+#include "dataobjects/shell/dw_listbutton.h"
+
+#include <array>
+
+namespace desk {
+
+namespace {
+
+struct function_row {
+    const char* xiangmu;
+    const char* bz;
+};
+
+constexpr std::array functions = {
+    function_row{"前台收费", "0102"}, function_row{"收费情况", "0102"}, function_row{"每日结帐", "0102"},
+    function_row{"每月结帐", "0102"}, function_row{"每年结帐", "0102"}, function_row{"========", "0102"},
+    function_row{"领取发票", "01"},   function_row{"收费项目", "01"},   function_row{"收费科室", "01"},
+    function_row{"操作人员", "01"},   function_row{"修改口令", "0102"}, function_row{"退出系统", "0102"},
+};
+
+/// The name in the current row glows yellow-green in red, the others are black in yellow-green.
+const QString text_colour = "if(getrow()=currentrow(),rgb(200,255,0),rgb(0,0,0))";
+const QString halo_colour = "if(getrow()=currentrow(),rgb(255,0,0),rgb(200,255,0))";
+
+vx::data_object make_dw_listbutton()
+{
+    const vx::font bold{.bold = true};
+    vx::data_object dw{
+        .name = "dw_listbutton",
+        .presentation = vx::presentation::tabular,
+        .columns = {{"xiangmu", vx::char_type(20)}, {"bz", vx::char_type(10)}, {"so", vx::long_type}},
+        .header_height = 104,
+        .detail_height = 148,
+        .footer_height = 104,
+        .background = vx::colours::pale_green,
+        .filter = "bz like '%02%'",
+        .read_only = true,
+    };
+    auto button = [&](const char* name, const char* label, vx::band band) {
+        dw.objects.push_back({.kind = vx::object_kind::button,
+                              .name = name,
+                              .band = band,
+                              .x = 9,
+                              .y = 8,
+                              .width = 553,
+                              .height = 88,
+                              .text = label,
+                              .font = bold,
+                              .text_colour = vx::rgb(0, 0, 255)});
+    };
+    button("b_1", "向上", vx::band::header);
+    constexpr std::array<std::pair<int, int>, 10> halo = {{{133, 36},
+                                                           {137, 36},
+                                                           {142, 36},
+                                                           {146, 36},
+                                                           {133, 40},
+                                                           {146, 40},
+                                                           {133, 44},
+                                                           {137, 44},
+                                                           {142, 44},
+                                                           {146, 44}}};
+    auto name_object = [&](const QString& name, int x, int y, const QString& colour) {
+        dw.objects.push_back({.kind = vx::object_kind::column,
+                              .name = name,
+                              .x = x,
+                              .y = y,
+                              .width = 366,
+                              .height = 88,
+                              .text = "xiangmu",
+                              .font = bold,
+                              .align = vx::alignment::centre,
+                              .text_colour_expression = colour});
+    };
+    for (std::size_t index = 0; index < halo.size(); ++index)
+        name_object("xiangmu_" + QString::number(index + 1), halo[index].first, halo[index].second,
+                    halo_colour);
+    name_object("xiangmu", 137, 40, text_colour);
+    button("b_2", "向下", vx::band::footer);
+    return dw;
+}
+
+const vx::data_object_registrar registration{"dw_listbutton", make_dw_listbutton};
+
+} // namespace
+
+void fill_function_list(vx::data_store& list)
+{
+    int so = 0;
+    for (const auto& [xiangmu, bz] : functions) {
+        const int row = list.insert_row();
+        (void)list.set_item(row, u"xiangmu", QString(xiangmu));
+        (void)list.set_item(row, u"bz", QString(bz));
+        (void)list.set_item(row, u"so", ++so);
+    }
+}
+
+} // namespace desk

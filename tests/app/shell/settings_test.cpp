@@ -1,0 +1,81 @@
+#include "app/shell/desk_settings.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace desk {
+namespace {
+
+class settings_test : public testing::Test {
+protected:
+    QString file() const { return folder.filePath(settings_file_name); }
+    QString text() const
+    {
+        QFile reading(file());
+        EXPECT_TRUE(reading.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(reading.readAll());
+    }
+
+    QTemporaryDir folder;
+};
+
+constexpr QFileDevice::Permissions others =
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+
+TEST_F(settings_test, first_start_draws_two_different_passwords_that_only_the_owner_can_read)
+{
+    const auto settings = load_settings(file());
+    ASSERT_TRUE(settings);
+    const QRegularExpression six_digits("^[0-9]{6}$");
+    EXPECT_TRUE(six_digits.match(settings->initial_password).hasMatch())
+        << settings->initial_password.toStdString();
+    EXPECT_TRUE(six_digits.match(settings->first_administrator_password).hasMatch());
+    EXPECT_NE(settings->initial_password, settings->first_administrator_password);
+    EXPECT_EQ(settings->connect, "DSN=vennox");
+    EXPECT_TRUE(settings->created.isEmpty());
+    EXPECT_EQ(QFile::permissions(file()) & others, QFileDevice::Permissions());
+    EXPECT_TRUE(text().contains("first_administrator_password=" + settings->first_administrator_password));
+
+    // The second start reads what the first wrote.
+    const auto again = load_settings(file());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->initial_password, settings->initial_password);
+    EXPECT_EQ(again->first_administrator_password, settings->first_administrator_password);
+}
+
+TEST_F(settings_test, reads_what_an_installer_wrote_and_closes_the_file_to_others)
+{
+    {
+        QFile writing(file());
+        ASSERT_TRUE(writing.open(QIODevice::WriteOnly));
+        writing.write("; written by hand\n"
+                      "[Database]\n"
+                      "path = /srv/books = old\n"
+                      "connect=DSN=vennox;UID=dba\n"
+                      "credential=12345678abcd\n"
+                      "created=2026-01-02 03:04:05\n"
+                      "[operators]\n"
+                      "initial_password=222222\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const auto settings = load_settings(file());
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->path, "/srv/books = old");
+    EXPECT_EQ(settings->connect, "DSN=vennox;UID=dba");
+    EXPECT_EQ(settings->credential, "12345678abcd");
+    EXPECT_EQ(settings->created, "2026-01-02 03:04:05");
+    EXPECT_EQ(settings->initial_password, "222222");
+    // The missing password is drawn, and kept.
+    EXPECT_EQ(settings->first_administrator_password.size(), 6);
+    EXPECT_NE(settings->first_administrator_password, "222222");
+    EXPECT_TRUE(text().contains("first_administrator_password=" + settings->first_administrator_password));
+    EXPECT_TRUE(text().contains("path=/srv/books = old"));
+    EXPECT_EQ(QFile::permissions(file()) & others, QFileDevice::Permissions());
+}
+
+} // namespace
+} // namespace desk
