@@ -42,8 +42,10 @@ public:
 protected:
     drop_down_list_box(control_host& host, QString name, QWidget* combo);
     void place_widget() override;
+    void finish_editing() override;
 
 private:
+    bool changed_ = false;
     bool allow_edit_ = false;
     bool sorted_ = false;
     int limit_ = 0;

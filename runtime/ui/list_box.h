@@ -32,10 +32,8 @@ public:
     virtual void selectionchanged(int index);
     virtual void doubleclicked(int index);
 
-protected:
-    void show_border(border_style style) override;
-
 private:
+    bool setting_ = false;
     bool multi_select_ = false;
     bool sorted_ = false;
 };

@@ -30,9 +30,6 @@ public:
     virtual void doubleclicked(int /*index*/) {}
     virtual void selectionchanged(int /*index*/) {}
 
-protected:
-    void show_border(border_style style) override;
-
 private:
     std::vector<QString> pictures_;
 };

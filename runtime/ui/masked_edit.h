@@ -31,9 +31,11 @@ public:
 
 protected:
     void show_border(border_style style) override;
+    void finish_editing() override;
 
 private:
     friend class mask_keys;
+    bool changed_ = false;
     edit_mask mask_{"XXXXXXXXXX", value_kind::text};
     bool spin_ = false;
     bool display_only_ = false;

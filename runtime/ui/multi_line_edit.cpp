@@ -58,11 +58,6 @@ void multi_line_edit::set_display_only(bool read_only)
     as_edit(widget())->setReadOnly(read_only);
 }
 
-void multi_line_edit::show_border(border_style style)
-{
-    control::show_border(style);
-}
-
 void multi_line_edit::finish_editing()
 {
     if (!changed_)

@@ -20,7 +20,6 @@ public:
     virtual void modified() {}
 
 protected:
-    void show_border(border_style style) override;
     void finish_editing() override;
 
 private:

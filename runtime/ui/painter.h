@@ -26,7 +26,8 @@ public:
     /// One or more lines of text in `area`, centred vertically, never elided.
     virtual void text(rect area, const QString& shown, const font& face, colour ink, alignment align) = 0;
     virtual extent text_size(const QString& shown, const font& face) const = 0;
-    /// A picture by name (see pictures.h), stretched to `area`; nothing where there is none.
+    /// A picture by name (see runtime/paint/picture_library.h), stretched to `area`; nothing where there is
+    /// none.
     virtual void picture(rect area, const QString& name) = 0;
     /// The picture's own size in pixels; zero where there is none.
     virtual extent picture_size(const QString& name) const = 0;

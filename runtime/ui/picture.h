@@ -4,8 +4,8 @@
 
 namespace vx {
 
-/// A picture (see pictures.h), stretched to the control or, with `original_size`, shown at its own
-/// size, which then becomes the control's size.
+/// A picture (see runtime/paint/picture_library.h), stretched to the control or, with `original_size`, shown
+/// at its own size, which then becomes the control's size.
 class picture : public control {
 public:
     picture(control_host& host, QString name);

@@ -4,8 +4,9 @@
 
 namespace vx {
 
-/// A command button with a picture (see pictures.h) beside its text, at the picture's own size; a
-/// picture that cannot be found leaves the text alone. `disabled_picture` is shown while disabled.
+/// A command button with a picture (see runtime/paint/picture_library.h) beside its text, at the picture's
+/// own size; a picture that cannot be found leaves the text alone. `disabled_picture` is shown while
+/// disabled.
 class picture_button : public command_button {
 public:
     picture_button(control_host& host, QString name);

@@ -21,6 +21,7 @@ protected:
     scroll_bar(control_host& host, QString name, orientation along);
 
 private:
+    bool setting_ = false;
     int min_ = 0;
     int max_ = 100;
 };

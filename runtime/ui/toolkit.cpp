@@ -13,10 +13,8 @@ namespace vx {
 
 void prepare_toolkit()
 {
-    // The desk's screens are laid out for 宋体; where it is not installed, a face of the same widths.
-    for (const char* face : {"宋体", "SimSun", "新宋体", "NSimSun"}) {
-        QFont::insertSubstitutions(face, {"WenQuanYi Zen Hei Mono", "WenQuanYi Zen Hei"});
-    }
+    // The desk's screens are laid out for 宋体: every font goes through qt::to_qfont, which shows it
+    // in a face of the same widths where it is not installed.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(qt::desk_palette());
     QApplication::setFont(qt::to_qfont(font{.points = 9}));

@@ -58,9 +58,6 @@ public:
     virtual void clicked(tree_handle /*handle*/) {}
     virtual void doubleclicked(tree_handle /*handle*/) {}
 
-protected:
-    void show_border(border_style style) override;
-
 private:
     QTreeWidgetItem* item(tree_handle handle) const;
     tree_handle handle_of(const QTreeWidgetItem* item) const;

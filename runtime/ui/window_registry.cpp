@@ -236,7 +236,12 @@ window* window_registry::open(std::unique_ptr<window> made, std::type_index type
     w->class_name_ = name_of(type);
     if (area)
         w->style_.type = window_type::sheet;
-    window* parent = frame ? frame : active_window();
+    const bool owned_by_another = w->type() == window_type::child || w->type() == window_type::popup ||
+                                  w->type() == window_type::response;
+    window* parent = frame ? frame : owned_by_another ? active() : nullptr;
+    if (!parent && owned_by_another && !opened().empty())
+        parent = opened().back(); // the platform has not told yet which one is active
+
     w->state_ = window::state::open;
     opened().push_back(w);
     open_by_type()[type] = w;

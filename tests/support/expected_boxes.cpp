@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTest>
 
 #include <deque>
 #include <variant>
@@ -23,6 +24,7 @@ struct box {
     QString title;
     QString text;
     int button;
+    std::function<void()> act;
 };
 struct response_window {
     QString class_name;
@@ -76,6 +78,16 @@ void answer_box(QMessageBox* shown_box)
     expected().pop_front();
     EXPECT_EQ(shown(shown_box->windowTitle()), shown(expectation.title));
     EXPECT_EQ(shown(shown_box->text()), shown(expectation.text));
+    if (expectation.act) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == shown_box; }))
+            << "the box did not become active";
+        expectation.act();
+        if (shown_box->isVisible()) {
+            ADD_FAILURE() << "the box stayed open";
+            dismiss(*shown_box);
+        }
+        return;
+    }
     QAbstractButton* button = button_numbered(*shown_box, expectation.button);
     if (!button) {
         ADD_FAILURE() << "the box has no button " << expectation.button;
@@ -154,7 +166,12 @@ public:
 
 void expect_box(const QString& title, const QString& text, int button)
 {
-    expected().push_back(box{title, text, button});
+    expected().push_back(box{title, text, button, {}});
+}
+
+void expect_box(const QString& title, const QString& text, std::function<void()> act)
+{
+    expected().push_back(box{title, text, 0, std::move(act)});
 }
 
 void expect_window(const QString& class_name, std::function<void(vx::window&)> act)

@@ -17,6 +17,9 @@ namespace vx::test {
 
 /// Expects a message box with this title and text, and presses its button number `button` (from 1).
 void expect_box(const QString& title, const QString& text, int button = 1);
+/// Expects a message box with this title and text, and runs `act` in it (pressing keys); a box that
+/// `act` leaves open fails the test and is dismissed.
+void expect_box(const QString& title, const QString& text, std::function<void()> act);
 /// The boxes that were expected and have not shown fail the test; the queue is emptied.
 void expect_no_more_boxes();
 

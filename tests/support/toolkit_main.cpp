@@ -12,6 +12,17 @@
 
 namespace {
 
+QtMessageHandler standard_handler = nullptr;
+
+/// The offscreen platform says, for every dialog, what a desktop would do that it cannot.
+void quiet_platform(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.startsWith("This plugin does not support") || text.startsWith("QStandardPaths:"))
+        return;
+    if (standard_handler)
+        standard_handler(type, context, text);
+}
+
 class after_each_test : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo& /*info*/) override
     {
@@ -26,6 +37,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    standard_handler = qInstallMessageHandler(quiet_platform);
     QApplication toolkit(argc, argv);
     toolkit.setQuitOnLastWindowClosed(false);
     vx::prepare_toolkit();

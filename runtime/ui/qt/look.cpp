@@ -1,28 +1,24 @@
 #include "runtime/ui/qt/look.h"
 
+#include "runtime/paint/desk_colours.h"
+#include "runtime/paint/desk_fonts.h"
+#include "runtime/paint/picture_library.h"
+
+#include <QPixmap>
+
 #include <cmath>
 
 namespace vx::qt {
 
 QColor to_qcolor(colour code)
 {
-    switch (code) {
-    case colours::window_text:
-        return Qt::black;
-    case colours::button_face:
-        return {240, 240, 240};
-    case colours::link:
-        return {0, 0, 255};
-    case colours::workspace:
-        return {171, 171, 171};
-    case colours::transparent:
-        return Qt::transparent;
-    default:
-        break;
-    }
-    if (code < 0 || code > 0xffffff)
-        return Qt::black;
-    return {code & 0xff, code >> 8 & 0xff, code >> 16 & 0xff};
+    return vx::to_qcolor(code).value_or(Qt::transparent);
+}
+
+QIcon icon_of(const QString& picture)
+{
+    const QImage found = load_picture(picture);
+    return found.isNull() ? QIcon() : QIcon(QPixmap::fromImage(found));
 }
 
 int font_pixels(int points)
@@ -32,11 +28,9 @@ int font_pixels(int points)
 
 QFont to_qfont(const font& face)
 {
-    QFont shown(face.face);
+    // The faces of the painters; the size in pixels, as a 96-dpi screen shows it whatever the screen.
+    QFont shown = desk_font(face, paint_target::screen);
     shown.setPixelSize(font_pixels(face.points));
-    shown.setBold(face.bold);
-    shown.setUnderline(face.underline);
-    shown.setHintingPreference(QFont::PreferNoHinting);
     return shown;
 }
 

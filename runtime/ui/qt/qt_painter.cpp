@@ -1,11 +1,10 @@
 #include "runtime/ui/qt/qt_painter.h"
 
-#include "runtime/ui/pictures.h"
+#include "runtime/paint/picture_library.h"
 #include "runtime/ui/qt/look.h"
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPixmapCache>
 
 #include <cmath>
 
@@ -25,15 +24,9 @@ QPen pen_of(colour edge, int thickness)
     return {to_qcolor(edge), static_cast<qreal>(std::max(thickness, 1))};
 }
 
-QPixmap pixmap_of(const QString& name)
+QImage pixmap_of(const QString& name)
 {
-    const QString path = find_picture(name);
-    QPixmap found;
-    if (!path.isEmpty() && !QPixmapCache::find(path, &found)) {
-        found.load(path);
-        QPixmapCache::insert(path, found);
-    }
-    return found;
+    return load_picture(name);
 }
 
 int sixteenths(double degrees)
@@ -94,14 +87,14 @@ extent qt_painter::text_size(const QString& shown, const font& face) const
 
 void qt_painter::picture(rect area, const QString& name)
 {
-    const QPixmap shown = pixmap_of(name);
+    const QImage shown = pixmap_of(name);
     if (!shown.isNull())
-        on_.drawPixmap(to_qrect(area), shown);
+        on_.drawImage(to_qrect(area), shown);
 }
 
 extent qt_painter::picture_size(const QString& name) const
 {
-    const QPixmap shown = pixmap_of(name);
+    const QImage shown = pixmap_of(name);
     return {shown.width(), shown.height()};
 }
 

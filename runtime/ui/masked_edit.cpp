@@ -1,0 +1,144 @@
+#include "runtime/ui/masked_edit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace vx {
+
+/// The edit's widget: every change of its text goes through the mask.
+class mask_keys : public QLineEdit {
+public:
+    explicit mask_keys(masked_edit& owner) : owner_(owner)
+    {
+        setDragEnabled(false);
+        setAcceptDrops(false);
+        setAttribute(Qt::WA_InputMethodEnabled);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (isReadOnly()) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        const edit_mask& mask = owner_.mask_;
+        if (event->matches(QKeySequence::Paste)) {
+            apply(mask.type(state(), QApplication::clipboard()->text()));
+        } else if (event->key() == Qt::Key_Backspace) {
+            apply(mask.backspace(state()));
+        } else if (event->key() == Qt::Key_Delete) {
+            apply(mask.erase(state()));
+        } else if (owner_.spin_ && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+            apply(mask.spin(state(), event->key() == Qt::Key_Up ? 1 : -1));
+        } else if (!event->text().isEmpty() && event->text().front().isPrint() &&
+                   !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            apply(mask.type(state(), event->text()));
+        } else {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override
+    {
+        if (!isReadOnly() && !event->commitString().isEmpty())
+            apply(owner_.mask_.type(state(), event->commitString()));
+        event->accept();
+    }
+
+private:
+    edit_state state() const
+    {
+        edit_state now{text(), cursorPosition(), cursorPosition()};
+        if (hasSelectedText()) {
+            const int start = selectionStart();
+            const int end = start + static_cast<int>(selectedText().size());
+            now.anchor = now.cursor == start ? end : start;
+        }
+        return now;
+    }
+
+    void apply(const edit_state& next)
+    {
+        if (next.text != text())
+            owner_.changed_ = true;
+        setText(next.text);
+        if (next.anchor != next.cursor)
+            setSelection(next.anchor, next.cursor - next.anchor);
+        else
+            setCursorPosition(next.cursor);
+    }
+
+    masked_edit& owner_;
+};
+
+namespace {
+QLineEdit* as_edit(QWidget* widget)
+{
+    return static_cast<QLineEdit*>(widget);
+}
+} // namespace
+
+masked_edit::masked_edit(control_host& host, QString name)
+    : control(host, std::move(name), new mask_keys(*this))
+{
+    auto* edit = as_edit(widget());
+    edit->setTextMargins(0, 0, 0, 0);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    set_background_colour(colours::white);
+}
+
+void masked_edit::set_mask(const QString& pattern, value_kind kind)
+{
+    mask_ = edit_mask(pattern, kind);
+    as_edit(widget())->clear();
+}
+
+QString masked_edit::text() const
+{
+    return as_edit(widget())->text();
+}
+
+void masked_edit::set_text(const QString& text)
+{
+    control::set_text(text);
+    as_edit(widget())->setText(mask_.show(vx::value(text)));
+    changed_ = false;
+}
+
+std::optional<vx::value> masked_edit::value() const
+{
+    return mask_.read(text());
+}
+
+void masked_edit::set_value(const vx::value& shown)
+{
+    as_edit(widget())->setText(mask_.show(shown));
+    changed_ = false;
+}
+
+void masked_edit::set_display_only(bool read_only)
+{
+    display_only_ = read_only;
+    as_edit(widget())->setReadOnly(read_only);
+}
+
+void masked_edit::show_border(border_style style)
+{
+    as_edit(widget())->setFrame(style != border_style::none);
+}
+
+void masked_edit::finish_editing()
+{
+    if (!changed_)
+        return;
+    changed_ = false;
+    modified();
+}
+
+} // namespace vx

@@ -1,0 +1,160 @@
+// Opening and closing: one window of a class at a time, closing from any handler, and sheets on a
+// frame.
+
+#include "runtime/core/runtime_fault.h"
+#include "runtime/ui/command_button.h"
+#include "runtime/ui/mdi_client.h"
+#include "runtime/ui/static_text.h"
+#include "runtime/ui/window_registry.h"
+#include "tests/support/keyboard.h"
+#include "tests/support/widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+
+namespace {
+
+std::vector<std::string> events;
+
+class note_window : public vx::window {
+public:
+    explicit note_window(vx::window_type type = vx::window_type::main)
+        : window({.type = type, .title = "记录", .place = {0, 0, 2000, 1000}})
+    {
+        label.set_position(10, 10);
+        label.set_size(400, 72);
+    }
+    void open() override
+    {
+        events.push_back("open");
+        if (close_in_open) {
+            vx::close_window(*this);
+            // A handler goes on after closing its own window: its controls are still there.
+            label.set_text("still here");
+            events.push_back(label.text().toStdString());
+        }
+    }
+    bool closequery() override
+    {
+        events.push_back("closequery");
+        return !refuse;
+    }
+    void close() override { events.push_back("close"); }
+
+    static inline bool close_in_open = false;
+    static inline bool refuse = false;
+    vx::static_text label{*this, "label"};
+};
+
+class another_note : public note_window {};
+
+const bool registered = vx::register_window<note_window>("note_window");
+
+struct windows : testing::Test {
+    void SetUp() override
+    {
+        events.clear();
+        note_window::close_in_open = false;
+        note_window::refuse = false;
+    }
+};
+
+TEST_F(windows, a_class_opens_once_and_opening_it_again_brings_it_to_the_front)
+{
+    ASSERT_TRUE(registered);
+    note_window* first = vx::open_window<note_window>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(vx::open_window<note_window>(), first);
+    EXPECT_EQ(events, (std::vector<std::string>{"open"}));
+    EXPECT_EQ(vx::find_window<note_window>(), first);
+    // Another class is another window.
+    EXPECT_NE(static_cast<vx::window*>(vx::open_window<another_note>()), first);
+    EXPECT_EQ(vx::open_windows().size(), 2U);
+}
+
+TEST_F(windows, a_window_closed_in_open_counts_as_closed_at_once_and_is_freed_later)
+{
+    note_window::close_in_open = true;
+    EXPECT_EQ(vx::open_window<note_window>(), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"open", "closequery", "close", "still here"}));
+    EXPECT_EQ(vx::find_window<note_window>(), nullptr);
+    EXPECT_TRUE(vx::open_windows().empty());
+    EXPECT_EQ(vx::test::find_widget("label"), nullptr); // never shown
+
+    // A new one opens at once, while the closed one waits to be freed.
+    note_window::close_in_open = false;
+    events.clear();
+    EXPECT_NE(vx::open_window<note_window>(), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"open"}));
+}
+
+TEST_F(windows, closequery_can_keep_a_window_open_and_the_close_box_asks_it_too)
+{
+    note_window* w = vx::open_window<note_window>();
+    note_window::refuse = true;
+    EXPECT_FALSE(vx::close_window(*w));
+    vx::test::find("note_window")->close();
+    EXPECT_TRUE(w->is_open());
+    note_window::refuse = false;
+    vx::test::find("note_window")->close();
+    EXPECT_FALSE(w->is_open());
+    EXPECT_FALSE(vx::close_window(*w)); // once
+    EXPECT_EQ(events, (std::vector<std::string>{"open", "closequery", "closequery", "closequery", "close"}));
+}
+
+// An MDI frame whose client area is one of its controls, placed by its resize.
+class frame : public vx::window {
+public:
+    frame() : window({.type = vx::window_type::mdi_frame, .place = {0, 0, 4059, 2908}, .resizable = true}) {}
+    void resize(int sizetype, int newwidth, int newheight) override
+    {
+        window::resize(sizetype, newwidth, newheight);
+        client.set_position(571, 156);
+        client.set_size(newwidth - 571, newheight - 252);
+    }
+    vx::mdi_client client{*this, "mdi_1"};
+};
+
+class sheet_a : public note_window {
+public:
+    sheet_a() : note_window(vx::window_type::sheet) {}
+};
+class sheet_b : public note_window {
+public:
+    sheet_b() : note_window(vx::window_type::sheet) {}
+};
+
+TEST_F(windows, sheets_open_on_the_frames_client_area_and_close_with_the_frame)
+{
+    ASSERT_TRUE(vx::register_window<frame>("frame"));
+    frame* main = vx::open_window<frame>();
+    ASSERT_NE(main, nullptr);
+    vx::test::wait_until_active(*main);
+    // The stored size includes the frame: the client area is what the resize event got.
+    EXPECT_EQ(vx::test::find<QMdiArea>("mdi_1")->geometry(),
+              QRect(125, 39, vx::x_to_pixels(main->client_size().width - 571),
+                    vx::y_to_pixels(main->client_size().height - 252)));
+    sheet_a* a = vx::open_sheet<sheet_a>(*main);
+    sheet_b* b = vx::open_sheet<sheet_b>(*main, vx::sheet_arrangement::layered);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(vx::test::find<QMdiArea>("mdi_1")->subWindowList().size(), 2);
+    EXPECT_EQ(b->parent_window(), main);
+    EXPECT_EQ(vx::active_window(), b);
+    EXPECT_EQ(vx::open_sheet<sheet_a>(*main), a);
+    EXPECT_EQ(vx::active_window(), a);
+
+    events.clear();
+    EXPECT_TRUE(vx::close_window(*main));
+    EXPECT_TRUE(vx::open_windows().empty());
+    EXPECT_EQ(events, (std::vector<std::string>{"closequery", "closequery", "close", "close"}));
+}
+
+TEST_F(windows, a_frame_without_a_client_area_cannot_take_sheets)
+{
+    note_window* plain = vx::open_window<note_window>();
+    EXPECT_THROW(vx::open_sheet<sheet_a>(*plain), vx::runtime_fault);
+    EXPECT_EQ(vx::find_window<sheet_a>(), nullptr);
+}
+
+} // namespace
