@@ -1,0 +1,36 @@
+#include "app/common/save.h"
+
+#include "runtime/ui/message_box.h"
+
+namespace vx {
+
+namespace {
+
+bool fail(transaction& database, const QString& failure, const QString& title)
+{
+    database.rollback();
+    message_box(title, failure, title == "错误" ? box_icon::stop_sign : box_icon::information);
+    return false;
+}
+
+} // namespace
+
+bool save(transaction& database, std::initializer_list<save_step> steps)
+{
+    const save_step* last = nullptr;
+    for (const save_step& step : steps) {
+        last = &step;
+        if (!step.write())
+            return fail(database, step.failure, step.title);
+    }
+    if (!last)
+        return true;
+    return commit_or_report(database, last->failure, last->title);
+}
+
+bool commit_or_report(transaction& database, const QString& failure, const QString& title)
+{
+    return database.commit() || fail(database, failure, title);
+}
+
+} // namespace vx

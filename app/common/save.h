@@ -1,0 +1,30 @@
+#pragma once
+
+#include "runtime/sql/transaction.h"
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+
+namespace vx {
+
+/// One write of a save, and what the operator is told when it fails.
+struct save_step {
+    std::function<bool()> write;
+    QString failure;
+    /// "错误" shows the stop sign; any other title an information box.
+    QString title = "错误";
+};
+
+/// Runs the steps in order in one transaction and commits. At the first step that fails, or where the
+/// commit fails, everything is rolled back and that step's message is shown (the last step's for the
+/// commit); nothing after it runs. Data windows keep what was typed: their rows count as saved only
+/// once the commit succeeded.
+[[nodiscard]] bool save(transaction& database, std::initializer_list<save_step> steps);
+
+/// Commits, or rolls back and shows the failure as a save step would. The one way the desk commits.
+[[nodiscard]] bool commit_or_report(transaction& database, const QString& failure,
+                                    const QString& title = "错误");
+
+} // namespace vx
