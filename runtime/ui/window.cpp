@@ -24,7 +24,7 @@ namespace {
 
 /// What a frame with a title bar adds to the client area, in pixels, whatever the window manager
 /// draws: stored sizes then give the same client area everywhere.
-constexpr extent titled_frame{8, 31};
+constexpr extent titled_frame{6, 25};
 
 int sizetype_of(const QWidget& top)
 {
