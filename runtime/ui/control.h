@@ -27,6 +27,10 @@ class window;
 /// set_position(); each raises `resize` as the desk expects, synchronously and in units.
 ///
 /// Properties that a kind has no use for (the text of a scroll bar) are kept and not shown.
+///
+/// A kind made elsewhere (the data-window control, the print preview) derives from control, hands
+/// its own widget to the protected constructor, and raises its own events through dispatch()
+/// (dispatch.h); keys, focus and access keys reach it as they reach every control.
 class control {
 public:
     virtual ~control();

@@ -4,7 +4,9 @@
 #include "runtime/core/runtime_fault.h"
 #include "runtime/ui/command_button.h"
 #include "runtime/ui/mdi_client.h"
+#include "runtime/ui/single_line_edit.h"
 #include "runtime/ui/static_text.h"
+#include "runtime/ui/user_object.h"
 #include "runtime/ui/window_registry.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
@@ -148,6 +150,46 @@ TEST_F(windows, sheets_open_on_the_frames_client_area_and_close_with_the_frame)
     EXPECT_TRUE(vx::close_window(*main));
     EXPECT_TRUE(vx::open_windows().empty());
     EXPECT_EQ(events, (std::vector<std::string>{"closequery", "closequery", "close", "close"}));
+}
+
+struct noting_edit : vx::single_line_edit {
+    using single_line_edit::single_line_edit;
+    void constructor() override { events.push_back("constructor " + name().toStdString()); }
+};
+
+struct panel : vx::user_object {
+    using user_object::user_object;
+    void constructor() override { events.push_back("constructor " + name().toStdString()); }
+};
+
+// Its controls are made in its constructor; their constructors run once all of them exist.
+class built : public vx::window {
+public:
+    built() : window({.place = {0, 0, 2000, 1000}})
+    {
+        for (vx::control* c : std::initializer_list<vx::control*>{&first, &holder, &inner}) {
+            c->set_size(400, 80);
+            c->set_tab_order(10);
+        }
+    }
+    void open() override
+    {
+        events.push_back("open with " + std::to_string(controls().size()) + " controls");
+        inner.set_focus();
+    }
+    noting_edit first{*this, "first"};
+    panel holder{*this, "holder"};
+    noting_edit inner{holder, "inner"};
+};
+
+TEST_F(windows, constructors_run_before_open_and_open_may_choose_the_first_focus)
+{
+    ASSERT_TRUE(vx::register_window<built>("built"));
+    vx::window* w = vx::open_window<built>();
+    EXPECT_EQ(events, (std::vector<std::string>{"constructor first", "constructor inner",
+                                                "constructor holder", "open with 2 controls"}));
+    vx::test::wait_until_active(*w);
+    EXPECT_EQ(vx::test::focused_control(), "inner");
 }
 
 TEST_F(windows, a_frame_without_a_client_area_cannot_take_sheets)
