@@ -1,6 +1,7 @@
 #include "furniture/uo_wallpaper.h"
 
 #include "furniture/bitmap_header.h"
+#include "furniture/wallpaper_canvas.h"
 #include "furniture/wallpaper_client.h"
 #include "furniture/wallpaper_file.h"
 #include "runtime/ui/painter.h"
@@ -15,14 +16,17 @@ uo_wallpaper::~uo_wallpaper()
 {
     setwallpaper(false);
     unrelate(std::exchange(mdi_, nullptr));
+    unrelate(std::exchange(uob_, nullptr));
 }
 
 void uo_wallpaper::setwindow(wallpaper_client& wm)
 {
-    wallpaper_client* before = std::exchange(mdi_, &wm);
-    relate(mdi_);
-    unrelate(before);
-    bz_ = "mdi";
+    bind(mdi_, wm, "mdi");
+}
+
+void uo_wallpaper::setwindow(wallpaper_canvas& wm)
+{
+    bind(uob_, wm, "uob");
 }
 
 void uo_wallpaper::setwallpaper(bool on)
@@ -34,7 +38,8 @@ void uo_wallpaper::setwallpaper(bool on)
         sbitmap_ = {};
         unrelate(std::exchange(prepared_on_, nullptr));
     }
-    if (!on || !mdi_)
+    wallpaper_surface* target = bound();
+    if (!on || !target)
         return;
     // Found once, in the working folder of this moment, and kept until the release.
     const QString path = QDir::current().absoluteFilePath(bitmapfile_);
@@ -43,14 +48,14 @@ void uo_wallpaper::setwallpaper(bool on)
         return;
     loaded_ = path;
     sbitmap_ = header;
-    prepared_on_ = mdi_;
+    prepared_on_ = target;
     relate(prepared_on_);
 }
 
 void uo_wallpaper::ue_paint()
 {
     if (prepared_on_)
-        prepared_on_->redraw_now();
+        prepared_on_->draw_again();
 }
 
 void uo_wallpaper::draw(vx::painter& on) const
@@ -59,10 +64,10 @@ void uo_wallpaper::draw(vx::painter& on) const
         return;
     const int w = sbitmap_.bmwidth;
     const int h = sbitmap_.bmheight;
-    // The bound client area's size now, as its pixels on screen.
-    const vx::rect target = mdi_ && bz_ == "mdi" ? mdi_->pixels() : vx::rect{};
-    const int width = target.width;
-    const int height = target.height;
+    const wallpaper_surface* target = bound();
+    const vx::rect area = target ? target->area() : vx::rect{};
+    const int width = area.width;
+    const int height = area.height;
     switch (fx) {
     case wallpaper_mode::tile: {
         // One more column and row than fit whole; the far edge cuts them.
@@ -84,10 +89,29 @@ void uo_wallpaper::draw(vx::painter& on) const
     }
 }
 
-void uo_wallpaper::forget(wallpaper_client& gone)
+void uo_wallpaper::bind(wallpaper_surface*& slot, wallpaper_surface& wm, const char* kind)
+{
+    wallpaper_surface* before = std::exchange(slot, &wm);
+    relate(slot);
+    unrelate(before);
+    bz_ = kind;
+}
+
+wallpaper_surface* uo_wallpaper::bound() const
+{
+    if (bz_ == "mdi")
+        return mdi_;
+    if (bz_ == "uob")
+        return uob_;
+    return nullptr;
+}
+
+void uo_wallpaper::forget(wallpaper_surface& gone)
 {
     if (mdi_ == &gone)
         mdi_ = nullptr;
+    if (uob_ == &gone)
+        uob_ = nullptr;
     if (prepared_on_ == &gone) {
         prepared_on_ = nullptr;
         loaded_.clear();
@@ -96,14 +120,14 @@ void uo_wallpaper::forget(wallpaper_client& gone)
     unrelate(&gone);
 }
 
-void uo_wallpaper::relate(wallpaper_client* client)
+void uo_wallpaper::relate(wallpaper_surface* target)
 {
-    if (client && std::ranges::find(client->painters_, this) == client->painters_.end())
-        client->painters_.push_back(this);
+    if (target && std::ranges::find(target->painters_, this) == target->painters_.end())
+        target->painters_.push_back(this);
 }
 
-void uo_wallpaper::unrelate(wallpaper_client* client)
+void uo_wallpaper::unrelate(wallpaper_surface* target)
 {
-    if (client && client != mdi_ && client != prepared_on_)
-        std::erase(client->painters_, this);
+    if (target && target != mdi_ && target != uob_ && target != prepared_on_)
+        std::erase(target->painters_, this);
 }

@@ -2,6 +2,7 @@
 // without a picture, and what the client area shows on screen when drawn, resized and uncovered.
 
 #include "furniture/uo_wallpaper.h"
+#include "furniture/wallpaper_canvas.h"
 #include "furniture/wallpaper_client.h"
 #include "furniture/wallpaper_file.h"
 #include "runtime/core/geometry.h"
@@ -207,16 +208,20 @@ TEST_F(wallpaper, is_read_once_when_prepared_and_forgotten_when_released)
     EXPECT_EQ(painted().front(), (vx::rect{350, 275, 100, 50})) << "prepared again, it reads the file again";
 }
 
-TEST_F(wallpaper, rebound_after_preparation_reads_the_new_size_and_draws_where_it_was_prepared)
+TEST_F(wallpaper, bound_anew_after_preparation_reads_the_new_targets_size_and_draws_where_it_was_prepared)
 {
     write_bitmap("back.bmp", 320, 240);
     shown.show_client(800, 600);
     back.setwallpaper(true);
-    wallpaper_client other(shown, "mdi_2");
-    other.set_size(vx::x_to_units(400), 300 * 4);
-    back.setwindow(other);
+    wallpaper_canvas panel(shown, "uo_1");
+    panel.set_size(vx::x_to_units(400), 300 * 4);
+    back.setwindow(panel);
+    EXPECT_EQ(back.bz(), "uob");
     EXPECT_EQ(back.prepared_on(), &shown.client);
     EXPECT_EQ(painted().front(), (vx::rect{0, 0, 400, 300}));
+    back.setwindow(shown.client);
+    EXPECT_EQ(back.bz(), "mdi");
+    EXPECT_EQ(painted().front(), (vx::rect{0, 0, 800, 600}));
 }
 
 TEST_F(wallpaper, outlives_its_client_area_harmlessly)
@@ -317,6 +322,16 @@ TEST_F(wallpaper_on_screen, shows_again_where_a_closed_sheet_lay)
     vx::test::settle();
     ASSERT_TRUE(vx::close_window(*covering));
     expect_stretched(screen(), picture);
+}
+
+TEST_F(wallpaper_on_screen, lies_beneath_a_panels_controls)
+{
+    wallpaper_canvas panel(shown, "uo_1");
+    panel.set_size(vx::x_to_units(300), 200 * 4);
+    back.setwindow(panel);
+    back.setwallpaper(true);
+    expect_stretched(vx::test::find<QWidget>("uo_1")->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                     picture);
 }
 
 TEST_F(wallpaper_on_screen, is_drawn_at_once_when_asked)
