@@ -7,6 +7,11 @@
 #include <ostream>
 #include <vector>
 
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace vx {
 inline void PrintTo(const notice& shown, std::ostream* out)
 {

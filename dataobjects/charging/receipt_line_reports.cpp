@@ -1,0 +1,70 @@
+// The three lists of a receipt's lines that the printed receipt nests: names with amounts below them
+// (dw_rp1), names with price, quantity and amount (dw_rp2), and names alone (dw_rp3). A name prints as
+// the item's, through the list of charge items; long names wrap and their line grows.
+
+#include "dataobjects/charging/receipt_look.h"
+
+namespace vx {
+
+namespace {
+
+const QString lines_of_receipt = " from 收费记录 where 发票编号 = ?1 order by id";
+
+object_definition item_name(rect place, bool grows)
+{
+    object_definition name = printed("收费代码", place);
+    name.child = item_names();
+    name.grows = grows;
+    return name;
+}
+
+data_object line_report(const QString& name, const QString& columns, int height)
+{
+    return {
+        .name = name,
+        .select = "select " + columns + lines_of_receipt,
+        .arguments = {{.name = "bh"}},
+        .detail_height = height,
+    };
+}
+
+const column_definition code_column{.name = "收费代码", .type = char_type(10)};
+const column_definition amount_column{.name = "金额", .type = decimal_type(4)};
+
+data_object make_dw_rp1()
+{
+    data_object dw = line_report("dw_rp1", "收费代码, 数量 * 价格 as 金额", 120);
+    dw.columns = {code_column, amount_column};
+    dw.objects = {item_name({5, 4, 576, 52}, false), printed("金额", {5, 64, 576, 52}, "####.00")};
+    return dw;
+}
+
+data_object make_dw_rp2()
+{
+    data_object dw = line_report("dw_rp2", "收费代码, 价格, 数量, 数量 * 价格 as 金额", 80);
+    dw.columns = {code_column,
+                  {.name = "价格", .type = decimal_type(2)},
+                  {.name = "数量", .type = decimal_type(2)},
+                  amount_column};
+    dw.detail_autosize = true;
+    dw.objects = {item_name({9, 8, 549, 64}, true), printed("价格", {567, 8, 261, 64}, "####.00"),
+                  printed("数量", {837, 8, 169, 64}), printed("金额", {1015, 8, 293, 64}, "####.00")};
+    return dw;
+}
+
+data_object make_dw_rp3()
+{
+    data_object dw = line_report("dw_rp3", "收费代码", 64);
+    dw.columns = {code_column};
+    dw.detail_autosize = true;
+    dw.objects = {item_name({9, 0, 407, 64}, true)};
+    return dw;
+}
+
+const data_object_registrar rp1_registration{"dw_rp1", make_dw_rp1};
+const data_object_registrar rp2_registration{"dw_rp2", make_dw_rp2};
+const data_object_registrar rp3_registration{"dw_rp3", make_dw_rp3};
+
+} // namespace
+
+} // namespace vx
