@@ -1,0 +1,40 @@
+#pragma once
+
+#include "runtime/core/calendar.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace vx {
+
+/// The one row of a settlement condition panel: the period to settle and the first and last invoice
+/// numbers it covers. The daily panel holds moments; the monthly panel days and the yearly panel months,
+/// each as the midnight of its first day. Empty where the panel holds no value (null).
+struct condition_row {
+    std::optional<datetime> begin;
+    std::optional<datetime> end;
+    std::optional<QString> begin_number;
+    std::optional<QString> end_number;
+
+    bool complete() const { return begin && end && begin_number && end_number; }
+};
+
+enum class condition_column { begin, end, begin_number, end_number };
+
+/// How the books answer a value, a settle or a deletion.
+enum class verdict {
+    accepted,
+    refused, ///< with a notice titled 提示 that says why
+    failed,  ///< a statement failed: nothing is taken, nothing is stored
+};
+
+/// The answer to a value typed into a condition panel.
+struct [[nodiscard]] condition_check {
+    enum verdict verdict = verdict::failed;
+    QString notice;
+    /// Where accepted: the row with the typed value and the value it fills in beside it.
+    condition_row row;
+};
+
+} // namespace vx

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/settlement/condition_row.h"
+#include "runtime/sql/transaction.h"
+
+namespace vx {
+
+// The daily settlement's conditions: a period of receipts, given by time or by invoice number, that
+// starts after the latest daily settlement. These only read; voided receipts count like any other,
+// since their numbers were used up all the same.
+
+/// The panel's first proposal, made anew whenever the way of settling is switched or a deletion is saved.
+struct [[nodiscard]] daily_proposal {
+    enum class outcome {
+        first_use, ///< no daily settlement yet: the operator types the period; `notice` says so
+        proposed,  ///< from the first receipt after the latest daily settlement to the present moment
+        failed,
+    };
+    enum outcome outcome = outcome::failed;
+    QString notice;
+    condition_row row;
+};
+
+/// A proposal whose start has no receipt after the latest settlement leaves `begin` empty and both
+/// numbers the empty text; the end is always the present moment.
+daily_proposal propose_daily(transaction& books);
+
+/// Checks a typed start or end time or invoice number (`typed` as the field's text) against the
+/// receipts and, where it fits, fills in its counterpart: the number of a time, the time of a number.
+/// Starts must be earlier than ends, strictly; an end may not lie after the present moment, which would
+/// take in receipts still to come.
+condition_check check_daily(transaction& books, const condition_row& row, condition_column column,
+                            QStringView typed);
+
+} // namespace vx

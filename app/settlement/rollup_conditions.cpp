@@ -1,0 +1,104 @@
+#include "app/settlement/rollup_conditions.h"
+
+namespace vx {
+
+namespace {
+
+// ?1 the roll-up's flag length, ?2 the lower kind's.
+const QString first_lower_after_latest =
+    "SELECT MIN(标志) FROM 结帐记录 WHERE LENGTH(标志) = ?2 AND 标志 > (SELECT 截止标志 FROM 结帐记录 WHERE "
+    "标志 = (SELECT MAX(标志) FROM 结帐记录 WHERE LENGTH(标志) = ?1))";
+const QString last_lower_after_latest =
+    "SELECT MAX(标志) FROM 结帐记录 WHERE LENGTH(标志) = ?2 AND 标志 > (SELECT 截止标志 FROM 结帐记录 WHERE "
+    "标志 = (SELECT MAX(标志) FROM 结帐记录 WHERE LENGTH(标志) = ?1))";
+const QString latest_lower = "SELECT MAX(标志) FROM 结帐记录 WHERE LENGTH(标志) = ?1";
+// ?1 a lower flag, ?2 the roll-up's flag length.
+const QString covering_rollups =
+    "SELECT COUNT(*) FROM 结帐记录 WHERE 开始标志 <= ?1 AND 截止标志 >= ?1 AND LENGTH(标志) = ?2";
+// ?1 a lower flag, ?2 the lower kind's flag length.
+const QString begin_number_at_or_after =
+    "SELECT 开始票号 FROM 结帐记录 WHERE LENGTH(标志) = ?2 AND 标志 >= ?1 ORDER BY 标志 LIMIT 1";
+const QString end_number_at_or_before =
+    "SELECT 截止票号 FROM 结帐记录 WHERE LENGTH(标志) = ?2 AND 标志 <= ?1 ORDER BY 标志 DESC LIMIT 1";
+
+const QString wrong_begin = "您输入的开始时间错误,请重新输入!";
+const QString wrong_end = "您输入的截止时间错误,请重新输入!";
+const QString begin_settled = "您输入的开始时间错误,可能会对某些单据重复结帐!";
+const QString end_settled = "您输入的截止时间错误,可能会对某些单据重复结帐!";
+
+condition_check refuse(const QString& notice)
+{
+    return {.verdict = verdict::refused, .notice = notice};
+}
+
+std::optional<date> typed_day(QStringView typed)
+{
+    const QStringView text = typed.trimmed();
+    if (const std::optional<date> day = parse_date(text))
+        return day;
+    return text.size() == 7 ? parse_date(text.toString() + "-01") : std::nullopt;
+}
+
+std::optional<date> day_of(const lookup<QString>& flag)
+{
+    return flag.found ? first_day_of_flag(*flag.found) : std::nullopt;
+}
+
+} // namespace
+
+rollup_proposal propose_rollup(transaction& books, const settlement_kind& kind)
+{
+    const parameters lengths{kind.flag_length, kind.lower_length};
+    const lookup<QString> first = look_up_text(books, first_lower_after_latest, lengths);
+    const lookup<QString> last = look_up_text(books, last_lower_after_latest, lengths);
+    if (first.failed || last.failed)
+        return {.failed = true};
+    return {.begin = day_of(first), .end = day_of(last)};
+}
+
+lookup<QString> latest_lower_flag(transaction& books, const settlement_kind& kind)
+{
+    return look_up_text(books, latest_lower, {kind.lower_length});
+}
+
+condition_check check_rollup(transaction& books, const settlement_kind& kind, const condition_row& row,
+                             condition_column column, QStringView typed)
+{
+    const bool begin = column == condition_column::begin;
+    if (!begin && column != condition_column::end)
+        return {.verdict = verdict::accepted, .row = row};
+    const QString& refusal = begin ? wrong_begin : wrong_end;
+    const std::optional<date> day = typed_day(typed);
+    if (!day)
+        return refuse(refusal);
+    const datetime moment{*day};
+    if (begin ? row.end && moment > *row.end : row.begin && moment < *row.begin)
+        return refuse(refusal);
+
+    const QString flag = flag_of(*day, kind.lower_length);
+    if (!begin) {
+        const lookup<QString> latest = latest_lower_flag(books, kind);
+        if (latest.failed)
+            return {};
+        if (latest.found && flag > *latest.found)
+            return refuse(kind.omission_refusal);
+    }
+    const lookup<std::int64_t> covering = look_up_count(books, covering_rollups, {flag, kind.flag_length});
+    if (covering.failed)
+        return {};
+    if (*covering.found > 0)
+        return refuse(begin ? begin_settled : end_settled);
+    const lookup<QString> number = look_up_text(
+        books, begin ? begin_number_at_or_after : end_number_at_or_before, {flag, kind.lower_length});
+    if (number.failed)
+        return {};
+    if (!number.found)
+        return refuse(refusal);
+
+    condition_row checked = row;
+    (begin ? checked.begin : checked.end) = moment;
+    (begin ? checked.begin_number : checked.end_number) = number.found;
+    return {.verdict = verdict::accepted, .row = std::move(checked)};
+}
+
+} // namespace vx

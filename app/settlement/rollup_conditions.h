@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/settlement/condition_row.h"
+#include "app/settlement/ledger_lookup.h"
+#include "app/settlement/settlement_kind.h"
+#include "runtime/sql/transaction.h"
+
+namespace vx {
+
+// The conditions of a monthly or yearly settlement: a range of the lower kind's settlements (days for a
+// month, months for a year) that follows the range of the latest roll-up of its kind. These only read.
+
+/// The first and the last day (month) of the lower kind after the range of the latest roll-up; both
+/// empty where there is no roll-up yet or nothing after it, and the operator types the range.
+struct [[nodiscard]] rollup_proposal {
+    std::optional<date> begin;
+    std::optional<date> end;
+    bool failed = false;
+};
+
+rollup_proposal propose_rollup(transaction& books, const settlement_kind& kind);
+
+/// Checks a typed start or end (`typed` a date, or for months also "YYYY-MM") against the lower kind's
+/// settlements and the ranges of the roll-ups of the kind, and fills in the invoice number that the
+/// first (last) lower settlement at or after the start (at or before the end) begins (ends) with. A start
+/// may equal the end. An end after the latest settlement of the lower kind is refused: the lower
+/// settlements made later for days before it would never be rolled up.
+condition_check check_rollup(transaction& books, const settlement_kind& kind, const condition_row& row,
+                             condition_column column, QStringView typed);
+
+/// The latest flag of the lower kind, against which an end is checked again when settling.
+lookup<QString> latest_lower_flag(transaction& books, const settlement_kind& kind);
+
+} // namespace vx

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "runtime/core/calendar.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace vx {
+
+/// What sets the daily, monthly and yearly settlements apart. Each kind is one row of this table; the
+/// screens and the ledger run the same steps for all three and read their differences from here.
+struct settlement_kind {
+    /// The pickers' kind code (jiezhangxiangmu): "R" day, "Y" month, "N" year.
+    QString code;
+    /// LENGTH(标志) of this kind's rows in 结帐记录: 8 "YYYYMMDD", 6 "YYYYMM", 4 "YYYY".
+    int flag_length = 0;
+    /// The length of the flags of the rows that a roll-up adds up: 8 for a month, 6 for a year. 0 for a
+    /// day, which adds up the charge lines of its period.
+    int lower_length = 0;
+
+    /// The pickers' edit mask.
+    QString mask;
+    /// The proposed day, month or year as the date picker is handed it.
+    QString proposal_format;
+    /// The day, month or year proposed to book a period under that ends at `end`.
+    date (*propose)(datetime end) = nullptr;
+    QString settle_prompt;
+    /// The period picker of the records list proposes from this many days before today.
+    int find_days = 0;
+    QString find_prompt;
+
+    /// The report's title is the flag in words followed by one of these.
+    QString title_after_settling;
+    QString title_on_reprint;
+
+    /// The daily settlement refuses a future day before it looks for duplicates; the roll-ups the
+    /// other way round, so that a month both settled and to come is called a duplicate.
+    bool future_checked_first = false;
+    QString future_refusal;
+    /// Refuses an end after the latest row of the lower kind: the days after it would never be rolled up.
+    QString omission_refusal;
+    /// Refuses the deletion of a row that a later row of its kind follows.
+    QString delete_refusal;
+
+    QString sheet_title;
+    QString panel_text;
+
+    bool rolls_up() const { return lower_length != 0; }
+};
+
+extern const settlement_kind daily_settlement;
+extern const settlement_kind monthly_settlement;
+extern const settlement_kind yearly_settlement;
+
+/// The kind of a picker code, exactly as written; null for any other code.
+const settlement_kind* kind_of_code(QStringView code);
+
+/// A day as a flag of `length` characters (8, 6 or 4): 20100503, 201005 or 2010.
+QString flag_of(date day, int length);
+/// The first day of the day, month or year that a flag of 8, 6 or 4 digits names; nothing for other text.
+std::optional<date> first_day_of_flag(QStringView flag);
+/// The flag that a picker's text names, cut as the pickers cut it: a day read as a date, a month as the
+/// first four characters and the last two ("2010-05" is 201005), a year as the first four. Nothing
+/// where that names no day, month or year, such as the text of an emptied field.
+std::optional<QString> flag_from_picker(const settlement_kind& kind, QStringView text);
+/// 2010年05月03日, 2010年05月 or 2010年: a flag as the records list and the report's title show it.
+QString flag_in_words(QStringView flag);
+/// The report's title for a settlement of this flag.
+QString report_title(const settlement_kind& kind, QStringView flag, bool reprint);
+
+} // namespace vx

@@ -1,0 +1,180 @@
+#include "app/settlement/settlement_ledger.h"
+
+#include "app/settlement/rollup_conditions.h"
+#include "runtime/core/clock.h"
+
+namespace vx {
+
+namespace {
+
+// ?1 the first lower flag, ?2 the last, ?3 the lower kind's flag length.
+const QString first_lower_begin =
+    "SELECT 开始时间 FROM 结帐记录 WHERE LENGTH(标志) = ?3 AND 标志 >= ?1 ORDER BY 标志 LIMIT 1";
+const QString last_lower_end =
+    "SELECT 截止时间 FROM 结帐记录 WHERE LENGTH(标志) = ?3 AND 标志 <= ?2 ORDER BY 标志 DESC LIMIT 1";
+const QString lower_amounts = "SELECT SUM(CAST(ROUND(结帐金额 * 100) AS INTEGER)) FROM 结帐记录 "
+                              "WHERE LENGTH(标志) = ?3 AND 标志 >= ?1 AND 标志 <= ?2";
+
+// In units of a ten-thousandth: price and quantity have two places each.
+const QString line_amounts =
+    "SELECT SUM(CAST(ROUND(价格 * 100) AS INTEGER) * CAST(ROUND(数量 * 100) AS INTEGER)) "
+    "FROM 收费详细记录 WHERE 发生时间 >= ?1 AND 发生时间 <= ?2 AND 作废 = '0'";
+const QString voided =
+    "SELECT COUNT(发票编号) FROM 发票记录 WHERE 发生时间 >= ?1 AND 发生时间 <= ?2 AND 作废 = '1'";
+
+// A day follows every flag of every kind and no day's period; ?1 the day's flag, ?2 and ?3 its period.
+const QString earlier_days = "SELECT COUNT(*) FROM 结帐记录 WHERE 标志 >= ?1 OR (LENGTH(标志) = 8 AND "
+                             "开始时间 <= ?3 AND 截止时间 >= ?2)";
+// A roll-up follows every flag of its kind and no range of it; ?1 its flag, ?2 and ?3 its range, ?4 its
+// flag length.
+const QString earlier_rollups = "SELECT COUNT(*) FROM 结帐记录 WHERE LENGTH(标志) = ?4 AND "
+                                "(标志 >= ?1 OR (开始标志 <= ?3 AND 截止标志 >= ?2))";
+
+// 结帐时间 is the key by which a deletion finds its row, so a taken second gives way to the next free one.
+const QString record =
+    "INSERT INTO 结帐记录 (结帐时间, 开始时间, 截止时间, 开始票号, 截止票号, 结帐人员, 结帐金额, 标志, "
+    "开始标志, "
+    "截止标志) WITH RECURSIVE 秒(时间) AS (SELECT now() UNION ALL SELECT datetime(时间, '+1 second') FROM 秒 "
+    "WHERE 时间 IN (SELECT 结帐时间 FROM 结帐记录)) SELECT max(时间), ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9 "
+    "FROM 秒";
+const QString recorded_at = "SELECT 结帐时间 FROM 结帐记录 WHERE 标志 = ?1";
+
+const QString wrong_end = "您输入的截止时间错误,请重新输入!";
+
+lookup<decimal> sum_of_units(transaction& books, const QString& sql, const parameters& bound, int places)
+{
+    const lookup<value> units = look_up(books, sql, bound);
+    if (units.failed || !units.found)
+        return {.failed = units.failed};
+    const std::optional<std::int64_t> whole = units.found->to_integer();
+    if (!whole || units.found->kind() != value_kind::integer)
+        return {.failed = true};
+    return {.found = decimal::from_units(*whole, places).rounded(2)};
+}
+
+/// The period of the conditions; false where a statement failed or a roll-up's ends hold no settlement.
+bool read_period(transaction& books, const settlement_kind& kind, const condition_row& row,
+                 settlement_row& entry)
+{
+    entry.begin_number = *row.begin_number;
+    entry.end_number = *row.end_number;
+    if (!kind.rolls_up()) {
+        entry.begin = *row.begin;
+        entry.end = *row.end;
+        return true;
+    }
+    entry.begin_flag = flag_of(date_of(*row.begin), kind.lower_length);
+    entry.end_flag = flag_of(date_of(*row.end), kind.lower_length);
+    const parameters range{entry.begin_flag, entry.end_flag, kind.lower_length};
+    const lookup<datetime> begin = look_up_moment(books, first_lower_begin, range);
+    const lookup<datetime> end = look_up_moment(books, last_lower_end, range);
+    if (!begin.found || !end.found)
+        return false;
+    entry.begin = *begin.found;
+    entry.end = *end.found;
+    return true;
+}
+
+lookup<decimal> amount_of(transaction& books, const settlement_kind& kind, const settlement_row& entry)
+{
+    if (!kind.rolls_up())
+        return charged_amount(books, entry.begin, entry.end);
+    return sum_of_units(books, lower_amounts, {entry.begin_flag, entry.end_flag, kind.lower_length}, 2);
+}
+
+lookup<std::int64_t> earlier_settlements(transaction& books, const settlement_kind& kind,
+                                         const settlement_row& entry)
+{
+    if (!kind.rolls_up())
+        return look_up_count(books, earlier_days, {entry.flag, entry.begin, entry.end});
+    return look_up_count(books, earlier_rollups,
+                         {entry.flag, entry.begin_flag, entry.end_flag, kind.flag_length});
+}
+
+} // namespace
+
+lookup<decimal> charged_amount(transaction& books, datetime begin, datetime end)
+{
+    return sum_of_units(books, line_amounts, {begin, end}, 4);
+}
+
+lookup<std::int64_t> voided_receipts(transaction& books, datetime begin, datetime end)
+{
+    return look_up_count(books, voided, {begin, end});
+}
+
+settlement_plan plan_settlement(transaction& books, const settlement_kind& kind, const condition_row& row)
+{
+    if (!row.complete())
+        return {.verdict = verdict::refused, .notice = settlement_notice::incomplete};
+    settlement_row entry;
+    if (!read_period(books, kind, row, entry))
+        return {};
+    return {.verdict = verdict::accepted,
+            .begin = entry.begin,
+            .end = entry.end,
+            .proposal = kind.propose(entry.end)};
+}
+
+settlement_outcome settle(transaction& books, const settlement_kind& kind, const condition_row& row,
+                          const QString& flag, const QString& operator_name)
+{
+    if (!row.complete())
+        return {.verdict = verdict::refused, .notice = settlement_notice::incomplete};
+    if (flag.size() != kind.flag_length || !first_day_of_flag(flag))
+        return {};
+
+    settlement_outcome outcome;
+    const auto refuse = [&outcome](const QString& notice) {
+        outcome = {.verdict = verdict::refused, .notice = notice};
+        return false;
+    };
+    const bool stored = atomically(books, [&] {
+        settlement_row entry{.operator_name = operator_name, .flag = flag};
+        if (!read_period(books, kind, row, entry))
+            return false;
+
+        const bool future = flag > flag_of(today(), kind.flag_length);
+        const lookup<std::int64_t> earlier = earlier_settlements(books, kind, entry);
+        if (earlier.failed)
+            return false;
+        if (future && kind.future_checked_first)
+            return refuse(kind.future_refusal);
+        if (*earlier.found > 0)
+            return refuse(settlement_notice::duplicate);
+        if (future)
+            return refuse(kind.future_refusal);
+        if (!kind.rolls_up() && entry.end > now())
+            return refuse(wrong_end);
+        if (kind.rolls_up()) {
+            const lookup<QString> latest = latest_lower_flag(books, kind);
+            if (latest.failed || !latest.found)
+                return false;
+            if (entry.end_flag > *latest.found)
+                return refuse(kind.omission_refusal);
+        }
+
+        const lookup<decimal> amount = amount_of(books, kind, entry);
+        if (amount.failed)
+            return false;
+        entry.amount = amount.found;
+        const value range_begin = kind.rolls_up() ? value(entry.begin_flag) : value();
+        const value range_end = kind.rolls_up() ? value(entry.end_flag) : value();
+        const write_result written =
+            books.execute(record, {entry.begin, entry.end, entry.begin_number, entry.end_number,
+                                   entry.operator_name, entry.amount, entry.flag, range_begin, range_end});
+        if (!written.ok() || written.rows != 1)
+            return false;
+        const lookup<datetime> at = look_up_moment(books, recorded_at, {flag});
+        if (!at.found)
+            return false;
+        entry.settled_at = *at.found;
+        outcome = {.verdict = verdict::accepted, .row = std::move(entry)};
+        return true;
+    });
+    if (!stored && outcome.verdict == verdict::accepted)
+        outcome = {};
+    return outcome;
+}
+
+} // namespace vx

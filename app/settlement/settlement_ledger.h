@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/settlement/condition_row.h"
+#include "app/settlement/ledger_lookup.h"
+#include "app/settlement/settlement_kind.h"
+#include "runtime/core/decimal.h"
+#include "runtime/sql/transaction.h"
+
+namespace vx {
+
+// The settlement ledger: one row of 结帐记录 per settled day, month or year. A day adds up the lines of
+// the receipts that were charged in its period, voided receipts left out; a month adds up its days and
+// a year its months. Amounts are exact: every factor is scaled to a whole number of fen in SQL, and a
+// day's sum is rounded once, to the fen. A stored amount is never worked out again, so a receipt voided
+// after its day was settled changes the statistics and the reprints, not the books.
+
+namespace settlement_notice {
+inline const QString refused_edit = "您输入的结帐条件有错误,请核对后在结帐!";
+inline const QString incomplete = "您输入的结帐条件不完整,请输入完整后在结帐!";
+inline const QString duplicate = "您输入的结帐时间可能重复结帐,请核对后再结帐!";
+/// Titled 错误; also where a statement failed, so that nothing half-read is stored.
+inline const QString failure = "您在结帐时出现错误,请重新结帐!";
+} // namespace settlement_notice
+
+/// A row of 结帐记录.
+struct settlement_row {
+    datetime settled_at{}; ///< 结帐时间, the key
+    datetime begin{};
+    datetime end{};
+    QString begin_number;
+    QString end_number;
+    QString operator_name;
+    std::optional<decimal> amount; ///< empty for a period without lines
+    QString flag;
+    /// A roll-up's range, as flags of the lower kind; empty for a day.
+    QString begin_flag;
+    QString end_flag;
+};
+
+/// What a settle reads before it asks for the day, month or year to book the period under.
+struct [[nodiscard]] settlement_plan {
+    enum verdict verdict = verdict::failed;
+    QString notice;
+    /// The period: a day's as its conditions give it, a roll-up's from the start of its first lower
+    /// settlement to the end of its last.
+    datetime begin{};
+    datetime end{};
+    /// The day, month or year that the kind proposes for it.
+    date proposal{};
+};
+
+/// Refuses an incomplete condition row. A roll-up whose range holds no lower settlement at its ends
+/// fails, as the books would not know the period.
+settlement_plan plan_settlement(transaction& books, const settlement_kind& kind, const condition_row& row);
+
+struct [[nodiscard]] settlement_outcome {
+    enum verdict verdict = verdict::failed;
+    QString notice;
+    settlement_row row; ///< as stored, where accepted
+};
+
+/// Books the conditions' period under `flag` and commits, all under the write lock. Refuses a flag after
+/// today's; a flag not after every flag already stored (of any kind for a day, of its own kind for a
+/// roll-up); a period that overlaps one already settled by its kind (a day's by time, a roll-up's by
+/// range, ends included); a day that ends after the present moment; a roll-up that ends after the
+/// latest lower settlement. Where the second of now() is taken, 结帐时间 is the next free second. On
+/// any refusal or failure nothing is stored.
+settlement_outcome settle(transaction& books, const settlement_kind& kind, const condition_row& row,
+                          const QString& flag, const QString& operator_name);
+
+/// The amount of a period as a day's settlement books it: the lines of receipts not voided.
+lookup<decimal> charged_amount(transaction& books, datetime begin, datetime end);
+/// The count of receipts voided in a period, which the report states.
+lookup<std::int64_t> voided_receipts(transaction& books, datetime begin, datetime end);
+
+} // namespace vx

@@ -1,0 +1,136 @@
+#include "app/settlement/settlement_ledger.h"
+#include "runtime/core/clock.h"
+#include "tests/app/support/settlement_books.h"
+
+namespace vx {
+namespace {
+
+using namespace std::chrono_literals;
+
+// On the morning of 29 December 2026: four receipts with fractional quantities and a refund, one of them
+// voided, and the day's conditions typed by number, as on the first day of the desk.
+class settlement_ledger : public settlement_books {
+protected:
+    settlement_ledger()
+    {
+        const std::vector<std::vector<receipt_line>> receipts = {
+            {line("XCG", "0.5", "12.5"), line("GGN", "1.25", "35.3")},
+            {line("XDT", "3", "20")},
+            {line("XCG", "-1", "12.5")},
+            {line("XCG", "0.33", "12.35")},
+        };
+        for (const auto& lines : receipts) {
+            clock.advance(10min);
+            headers.push_back(charge(lines));
+        }
+        void_receipt(headers[1]);
+        clock.set(at("2026-12-29 13:00:00"));
+        row = typed(daily_settlement, row, condition_column::begin_number, "00000001");
+        row = typed(daily_settlement, row, condition_column::end_number, "00000004");
+    }
+
+    int settlements() { return rows("结帐记录"); }
+
+    std::vector<receipt_header> headers;
+    condition_row row;
+};
+
+TEST_F(settlement_ledger, books_a_day_exactly_without_its_voided_receipts_and_never_again)
+{
+    const settlement_outcome stored = settle(daily_settlement, row);
+    ASSERT_EQ(stored.verdict, verdict::accepted) << stored.notice.toStdString();
+    // 6.25 + 44.125 - 12.50 + 4.0755, rounded once; the voided 60.00 left out.
+    EXPECT_EQ(stored.row.amount, decimal::parse(u"41.95"));
+    EXPECT_EQ(stored.row.flag, "20261228");
+    EXPECT_EQ(
+        scalar("select 结帐金额 || '|' || 标志 || '|' || 结帐人员 || '|' || 结帐时间 || '|' || 开始时间 || "
+               "'|' || 截止时间 || '|' || 开始票号 || '-' || 截止票号 || '|' || ifnull(开始标志, 'null') "
+               "from 结帐记录"),
+        value("41.95|20261228|管理员|2026-12-29 13:00:00|2026-12-29 09:10:00|2026-12-29 09:40:00|"
+              "00000001-00000004|null"));
+
+    void_receipt(headers[0]);
+    EXPECT_EQ(charged_amount(sqlca, at("2026-12-29 09:10:00"), at("2026-12-29 09:40:00")).found,
+              decimal::parse(u"-8.42"));
+    EXPECT_EQ(scalar("select 结帐金额 from 结帐记录"), value(*decimal::parse(u"41.95")));
+    EXPECT_EQ(voided_receipts(sqlca, at("2026-12-29 09:10:00"), at("2026-12-29 09:40:00")).found, 2);
+    EXPECT_EQ(voided_receipts(sqlca, at("2026-12-29 09:11:00"), at("2026-12-29 09:40:00")).found, 1);
+}
+
+TEST_F(settlement_ledger, books_an_empty_amount_for_a_period_of_voided_receipts_only)
+{
+    const condition_row voided =
+        typed(daily_settlement, typed(daily_settlement, {}, condition_column::begin, "2026-12-29 09:15:00"),
+              condition_column::end, "2026-12-29 09:25:00");
+    const settlement_outcome stored = settle(daily_settlement, voided);
+    ASSERT_EQ(stored.verdict, verdict::accepted);
+    EXPECT_FALSE(stored.row.amount);
+    EXPECT_TRUE(scalar("select 结帐金额 is null from 结帐记录") == value(1));
+}
+
+TEST_F(settlement_ledger, refuses_a_day_to_come_a_day_not_after_every_flag_and_a_period_booked_already)
+{
+    ASSERT_EQ(settle(daily_settlement, row).verdict, verdict::accepted);
+    clock.set(at("2027-01-05 13:00:00"));
+    const auto expect_refused = [this](const condition_row& conditions, const char* picked,
+                                       const char* refusal) {
+        const settlement_outcome refused = settle(daily_settlement, conditions, picked);
+        EXPECT_EQ(refused.verdict, verdict::refused) << picked;
+        EXPECT_EQ(refused.notice, refusal) << picked;
+    };
+    expect_refused(row, "2027-01-06", "您输入的结帐日期不能大于当前日期!");
+    expect_refused(row, "2026-12-28", "您输入的结帐时间可能重复结帐,请核对后再结帐!");
+    // The same receipts under a later day.
+    expect_refused(row, "2027-01-04", "您输入的结帐时间可能重复结帐,请核对后再结帐!");
+    expect_refused({at("2027-01-05 09:00:00"), at("2027-01-05 13:00:01"), "00000005", "00000005"},
+                   "2027-01-05", "您输入的截止时间错误,请重新输入!");
+    // A later month's flag sorts after the day.
+    store_settlement("202701", "2027-01-01 00:00:00", "2027-01-01 00:00:00", "", "", nullptr, "20270101",
+                     "20270101");
+    expect_refused({at("2026-12-30 00:00:00"), at("2026-12-30 10:00:00"), "00000005", "00000005"},
+                   "2026-12-30", "您输入的结帐时间可能重复结帐,请核对后再结帐!");
+    EXPECT_EQ(settlements(), 2);
+    EXPECT_EQ(settle(daily_settlement, {}).notice, "您输入的结帐条件不完整,请输入完整后在结帐!");
+}
+
+TEST_F(settlement_ledger, gives_a_taken_second_to_the_next_free_one)
+{
+    exec("insert into 结帐记录 (结帐时间, 标志) values ('2026-12-29 13:00:00', '2025'), ('2026-12-29 "
+         "13:00:01', '2024')");
+    const settlement_outcome stored = settle(daily_settlement, row);
+    ASSERT_EQ(stored.verdict, verdict::accepted);
+    EXPECT_EQ(to_text(stored.row.settled_at), "2026-12-29 13:00:02");
+}
+
+TEST_F(settlement_ledger, stores_nothing_where_a_statement_fails)
+{
+    const struct {
+        const char* failure;
+        const char* undo;
+    } cases[] = {
+        {"create trigger 拒绝 before insert on 结帐记录 begin select raise(abort, 'refused'); end",
+         "drop trigger 拒绝"},
+        // A reference checked only at the commit.
+        {"create table 父 (id integer primary key)\n"
+         "create table 子 (父id integer references 父 (id) deferrable initially deferred)\n"
+         "create trigger 拒绝 after insert on 结帐记录 begin insert into 子 values (1); end",
+         "drop trigger 拒绝"},
+        {"drop view 收费详细记录\ncreate view 收费详细记录 as select * from 不存在", ""},
+    };
+    const QString lines = scalar("select sql from sqlite_master where name = '收费详细记录'").text();
+    for (const auto& c : cases) {
+        for (const QString& statement : QString(c.failure).split("\n"))
+            exec(statement);
+        const settlement_outcome failed = settle(daily_settlement, row);
+        EXPECT_EQ(failed.verdict, verdict::failed) << c.failure;
+        EXPECT_EQ(settlements(), 0) << c.failure;
+        if (*c.undo)
+            exec(c.undo);
+    }
+    exec("drop view 收费详细记录");
+    exec(lines);
+    EXPECT_EQ(settle(daily_settlement, row).verdict, verdict::accepted);
+}
+
+} // namespace
+} // namespace vx

@@ -1,0 +1,87 @@
+#include "settlement_books.h"
+
+#include "app/charging/invoice_batch.h"
+#include "app/charging/receipt_store.h"
+#include "app/common/globals.h"
+#include "app/settlement/daily_conditions.h"
+#include "app/settlement/rollup_conditions.h"
+#include "runtime/core/format.h"
+
+settlement_books::settlement_books()
+{
+    receive_book("00000001", "00099999");
+    shoufeirenyuan = "管理员";
+}
+
+vx::receipt_header settlement_books::charge(std::vector<vx::receipt_line> lines)
+{
+    vx::receipt charged = form(vx::take_form_number(vx::sqlca).number, std::move(lines));
+    EXPECT_TRUE(vx::charge_receipt(vx::sqlca, charged).ok());
+    return charged.header;
+}
+
+void settlement_books::void_receipt(vx::receipt_header header)
+{
+    EXPECT_TRUE(vx::void_receipt(vx::sqlca, header).ok());
+}
+
+vx::condition_row settlement_books::proposed_row(const vx::settlement_kind& kind)
+{
+    if (!kind.rolls_up()) {
+        const vx::daily_proposal proposal = vx::propose_daily(vx::sqlca);
+        EXPECT_NE(proposal.outcome, vx::daily_proposal::outcome::failed);
+        return proposal.row;
+    }
+    const vx::rollup_proposal proposal = vx::propose_rollup(vx::sqlca, kind);
+    EXPECT_FALSE(proposal.failed);
+    vx::condition_row row;
+    if (proposal.begin)
+        row = typed(kind, row, vx::condition_column::begin, vx::to_text(*proposal.begin));
+    if (proposal.end)
+        row = typed(kind, row, vx::condition_column::end, vx::to_text(*proposal.end));
+    return row;
+}
+
+vx::condition_row settlement_books::typed(const vx::settlement_kind& kind, vx::condition_row row,
+                                          vx::condition_column column, const QString& text)
+{
+    const vx::condition_check check = kind.rolls_up() ? vx::check_rollup(vx::sqlca, kind, row, column, text)
+                                                      : vx::check_daily(vx::sqlca, row, column, text);
+    EXPECT_EQ(check.verdict, vx::verdict::accepted)
+        << text.toStdString() << ": " << check.notice.toStdString();
+    return check.verdict == vx::verdict::accepted ? check.row : row;
+}
+
+vx::settlement_outcome settlement_books::settle(const vx::settlement_kind& kind, const vx::condition_row& row,
+                                                const QString& picked)
+{
+    const vx::settlement_plan plan = vx::plan_settlement(vx::sqlca, kind, row);
+    if (plan.verdict != vx::verdict::accepted)
+        return {.verdict = plan.verdict, .notice = plan.notice};
+    const QString answer =
+        picked.isEmpty() ? vx::format(vx::value(plan.proposal), kind.proposal_format) : picked;
+    const std::optional<QString> flag = vx::flag_from_picker(kind, answer);
+    EXPECT_TRUE(flag) << answer.toStdString();
+    return vx::settle(vx::sqlca, kind, row, flag.value_or(""), shoufeirenyuan);
+}
+
+void settlement_books::store_settlement(const QString& flag, const QString& begin, const QString& end,
+                                        const QString& first, const QString& last, const char* amount,
+                                        const QString& begin_flag, const QString& end_flag)
+{
+    exec("insert into 结帐记录 values (?1, ?2, ?3, ?4, ?5, '管理员', ?6, ?7, ?8, ?9)",
+         {at("2000-01-01 00:00:00") + std::chrono::seconds{++stored_}, begin, end, first, last,
+          amount ? vx::value(vx::decimal::parse(QString(amount))) : vx::value(), flag,
+          begin_flag.isEmpty() ? vx::value() : vx::value(begin_flag),
+          end_flag.isEmpty() ? vx::value() : vx::value(end_flag)});
+}
+
+QString settlement_books::moment_text(const std::optional<vx::datetime>& moment)
+{
+    return moment ? vx::to_text(*moment) : QString("null");
+}
+
+vx::datetime settlement_books::at(const char* text)
+{
+    return *vx::parse_datetime(QString::fromUtf8(text));
+}
