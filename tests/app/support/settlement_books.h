@@ -9,10 +9,6 @@
 #include <ostream>
 #include <vector>
 
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 namespace vx {
 inline void PrintTo(const decimal& number, std::ostream* out)
 {
