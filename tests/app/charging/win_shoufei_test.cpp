@@ -1,0 +1,80 @@
+#include "app/charging/win_shoufei.h"
+#include "runtime/ui/window_registry.h"
+#include "tests/support/expected_boxes.h"
+#include "tests/support/keyboard.h"
+#include "tests/support/widgets.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace vx {
+namespace {
+
+/// Opens the payment dialog for `due`, lets `act` work in it and answers what it answered: "1", "0",
+/// or nothing.
+QString pay(const QString& due, std::function<void()> act)
+{
+    test::expect_window("win_shoufei", [&](window&) {
+        EXPECT_EQ(test::find<QLineEdit>("em_3")->text(), due);
+        EXPECT_EQ(test::focused_control(), "em_1");
+        act();
+    });
+    open_with_parm("win_shoufei", due);
+    return the_message().text;
+}
+
+QString change_shown()
+{
+    return test::find<QLineEdit>("em_2")->text();
+}
+
+TEST(win_shoufei, shows_the_exact_change_and_goes_on_to_confirm)
+{
+    const struct {
+        const char* due;
+        const char* received;
+        const char* change;
+    } cases[] = {
+        {"35.5", "100", "64.5"},
+        {"35.5", "20", "-15.5"},
+        {"35.3", "50", "14.7"},
+        {"35.5", "abc", "-35.5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pay(c.due,
+                      [&] {
+                          test::type(c.received);
+                          test::press(Qt::Key_Return);
+                          EXPECT_EQ(change_shown(), c.change) << c.received;
+                          EXPECT_EQ(test::focused_control(), "cb_1");
+                          test::press_access_key('Q');
+                      }),
+                  "1");
+    }
+}
+
+TEST(win_shoufei, answers_cancel_with_0_and_esc_with_nothing_wherever_the_cursor_is)
+{
+    EXPECT_EQ(pay("12.5", [] { test::press_access_key('X'); }), "0");
+    EXPECT_EQ(pay("12.5",
+                  [] {
+                      test::type("20");
+                      test::press(Qt::Key_Escape);
+                  }),
+              "");
+    EXPECT_EQ(pay("12.5",
+                  [] {
+                      test::type("20");
+                      test::press(Qt::Key_Tab);
+                      EXPECT_EQ(change_shown(), "7.5");
+                      test::press(Qt::Key_Tab);
+                      EXPECT_EQ(test::focused_control(), "cb_2");
+                      test::press(Qt::Key_Escape);
+                  }),
+              "");
+    EXPECT_EQ(pay("12.5", [] { test::press_access_key('Q'); }), "1") << "confirmed without a change";
+}
+
+} // namespace
+} // namespace vx
