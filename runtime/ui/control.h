@@ -121,6 +121,9 @@ protected:
     virtual void press() {}
     /// The user leaves the control or presses Enter in it: an edit raises `modified` here.
     virtual void finish_editing() {}
+    /// What a key does inside the control once `keydown` has left it, before the window's Tab, Enter
+    /// and Escape: a data window moves between its cells. Whether it took the key.
+    virtual bool take_key(vx::key /*pressed*/, unsigned /*flags*/) { return false; }
 
 private:
     friend class control_host;

@@ -188,6 +188,10 @@ bool key_watch::key_pressed(QWidget& receiver, QKeyEvent& event)
         dispatch([&] { taken = focused->keydown(pressed, flags); });
         if (taken != 0)
             return true;
+        bool acted = false;
+        dispatch([&] { acted = focused->take_key(pressed, flags); });
+        if (acted)
+            return true;
     }
     const bool plain = !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (event.modifiers() & Qt::AltModifier && !(event.modifiers() & Qt::ControlModifier)) {

@@ -1,0 +1,31 @@
+#include "runtime/ui/data_window_keys.h"
+
+#include "runtime/ui/data_window_state.h"
+
+#include <QFocusEvent>
+#include <QWidget>
+
+namespace vx {
+
+void data_window_keys::watch(QWidget& widget)
+{
+    widget.installEventFilter(this);
+    for (QWidget* part : widget.findChildren<QWidget*>())
+        part->installEventFilter(this);
+}
+
+bool data_window_keys::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        owner_.state_->refused_on_leave = false;
+        return false;
+    case QEvent::FocusOut:
+        owner_.focus_left(static_cast<QFocusEvent*>(event)->reason());
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace vx

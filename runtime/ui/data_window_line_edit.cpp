@@ -1,0 +1,98 @@
+#include "runtime/ui/data_window_line_edit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+namespace vx {
+
+data_window_line_edit::data_window_line_edit(QWidget& parent, const object_definition& object,
+                                             value_kind kind, std::function<void()> edited)
+    : QLineEdit(&parent), case_(object.case_conversion), edited_(std::move(edited))
+{
+    if (object.edit == edit_style::mask && !object.mask.isEmpty())
+        mask_.emplace(object.mask, kind);
+    if (object.edit_limit > 0 && !mask_)
+        setMaxLength(object.edit_limit);
+    if (object.password)
+        setEchoMode(QLineEdit::Password);
+    setFrame(false);
+    setTextMargins(0, 0, 0, 0);
+    setContentsMargins(0, 0, 0, 0);
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        convert_case();
+        edited_();
+    });
+}
+
+edit_state data_window_line_edit::state() const
+{
+    const int cursor = cursorPosition();
+    int anchor = cursor;
+    if (hasSelectedText())
+        anchor = selectionStart() == cursor ? selectionEnd() : selectionStart();
+    return {text(), cursor, anchor};
+}
+
+void data_window_line_edit::apply(const edit_state& changed)
+{
+    if (changed == state())
+        return;
+    const bool new_text = changed.text != text();
+    setText(changed.text);
+    setSelection(changed.anchor, changed.cursor - changed.anchor);
+    if (new_text)
+        edited_();
+}
+
+void data_window_line_edit::convert_case()
+{
+    if (case_ == letter_case::any)
+        return;
+    const QString converted = case_ == letter_case::upper ? text().toUpper() : text().toLower();
+    if (converted == text())
+        return;
+    const int cursor = cursorPosition();
+    setText(converted);
+    setCursorPosition(cursor);
+}
+
+void data_window_line_edit::keyPressEvent(QKeyEvent* event)
+{
+    if (!mask_) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (event->key() == Qt::Key_Backspace) {
+        apply(mask_->backspace(state()));
+    } else if (event->key() == Qt::Key_Delete) {
+        apply(mask_->erase(state()));
+    } else if (event->matches(QKeySequence::Paste)) {
+        apply(mask_->type(state(), QApplication::clipboard()->text()));
+    } else if (event->matches(QKeySequence::Cut)) {
+        copy();
+        apply(mask_->erase(state()));
+    } else if (!command && !event->text().isEmpty() && event->text().front().isPrint()) {
+        apply(mask_->type(state(), event->text()));
+    } else {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void data_window_line_edit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!mask_) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // A mask takes only what is committed: half-composed text has no place in its fixed positions.
+    if (!event->commitString().isEmpty())
+        apply(mask_->type(state(), event->commitString()));
+    event->accept();
+}
+
+} // namespace vx

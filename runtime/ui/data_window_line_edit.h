@@ -1,0 +1,38 @@
+#pragma once
+
+#include "runtime/core/edit_mask.h"
+#include "runtime/data/definition.h"
+
+#include <QLineEdit>
+
+#include <functional>
+#include <optional>
+
+namespace vx {
+
+/// The one-line Qt editor of a cell: plain, or following an edit mask key by key. Typed text, pasted
+/// text and an input method's committed text all go through the mask; without one the editor keeps
+/// to the edit limit and the letter case of the column object. `edited` hears of every change the user
+/// makes, and not of those the program makes.
+class data_window_line_edit : public QLineEdit {
+public:
+    data_window_line_edit(QWidget& parent, const object_definition& object, value_kind kind,
+                          std::function<void()> edited);
+
+    const std::optional<edit_mask>& mask() const { return mask_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    edit_state state() const;
+    void apply(const edit_state& changed);
+    void convert_case();
+
+    std::optional<edit_mask> mask_;
+    letter_case case_ = letter_case::any;
+    std::function<void()> edited_;
+};
+
+} // namespace vx

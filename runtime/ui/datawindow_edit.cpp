@@ -1,0 +1,212 @@
+#include "runtime/ui/datawindow.h"
+
+#include "runtime/ui/data_window_geometry.h"
+#include "runtime/ui/data_window_keys.h"
+#include "runtime/ui/data_window_state.h"
+#include "runtime/ui/data_window_view.h"
+#include "runtime/ui/message_box.h"
+
+#include <QApplication>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace vx {
+
+// The cell editor and the item-changed protocol.
+
+namespace {
+
+/// What `itemerror` answers.
+enum item_error_answer { message_and_refuse = 0, refuse = 1, take = 2, set_aside = 3 };
+
+/// Clears a flag when the protocol ends, however it ends.
+struct running {
+    explicit running(bool& flag) : flag_(flag) { flag_ = true; }
+    ~running() { flag_ = false; }
+    running(const running&) = delete;
+    running& operator=(const running&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+QString datawindow::get_text() const
+{
+    return state_->editor ? state_->editor->text() : QString();
+}
+
+void datawindow::set_text(const QString& text)
+{
+    if (state_->editor)
+        state_->editor->set_text(text);
+}
+
+int datawindow::accept_text()
+{
+    state& s = *state_;
+    if (!s.editor || s.accepting)
+        return 1;
+    if (s.refused_on_leave)
+        return -1;
+    if (!s.editor->modified())
+        return 1;
+    const int row = s.edit_row;
+    const int column = s.edit_column;
+    const column_definition& type = s.store.definition().columns[static_cast<std::size_t>(column - 1)];
+    const dwobject dwo = dwobject::of(*column_object(column));
+    const QString data = s.editor->data();
+    s.focus_taken = false;
+    s.edit_dropped = false;
+    int result = -1;
+    {
+        const running protocol(s.accepting);
+        std::optional<value> taken;
+        if (const std::optional<value> read = s.editor->read())
+            taken = convert(*read, type.type);
+        long answer = 1;
+        if (taken)
+            answer = itemchanged(row, dwo, data);
+        const auto store_it = [&] {
+            if (!s.edit_dropped && row <= row_count()) {
+                const running own(s.storing);
+                (void)s.store.set_item(row, column, *taken);
+            }
+            return 1;
+        };
+        if (answer == 0) {
+            result = store_it();
+        } else if (answer == 2) {
+            result = 1;
+        } else {
+            switch (itemerror(row, dwo, data)) {
+            case message_and_refuse:
+                (void)message_box(QStringLiteral("提示"), QStringLiteral("您输入的数据不正确,请重新输入!"));
+                break;
+            case refuse:
+                break;
+            case take:
+                result = taken ? store_it() : 1;
+                break;
+            case set_aside:
+                result = 1;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    // A taken or set-aside text gives way to the cell's value; so does one whose rows the handlers
+    // changed. A refused one stays for the user to mend.
+    if (s.edit_dropped) {
+        drop_editor();
+        place_editor();
+    } else if (result == 1 && s.editor && row <= row_count()) {
+        s.editor->show(s.store.item(row, column));
+    }
+    return result;
+}
+
+void datawindow::drop_editor()
+{
+    state& s = *state_;
+    if (!s.editor)
+        return;
+    if (has_focus_inside() && view_->isAncestorOf(QApplication::focusWidget())) {
+        const running parked(s.parking_focus);
+        view_->setFocus(Qt::OtherFocusReason);
+    }
+    s.editor.reset();
+    s.edit_row = 0;
+    s.edit_column = 0;
+}
+
+void datawindow::place_editor()
+{
+    state& s = *state_;
+    if (s.accepting) {
+        s.edit_dropped = true;
+        return;
+    }
+    const int row = s.store.current_row();
+    if (!s.store.has_definition() || !editable(row, s.column)) {
+        drop_editor();
+        return;
+    }
+    if (s.editor && (s.edit_row != row || s.edit_column != s.column))
+        drop_editor();
+    const object_definition& object = *column_object(s.column);
+    if (!s.editor) {
+        s.editor = make_cell_editor(*view_->viewport(), s.store, object, row, [this] {
+            state& inside = *state_;
+            inside.refused_on_leave = false;
+            editchanged(inside.edit_row, dwobject::of(*column_object(inside.edit_column)),
+                        inside.editor->text());
+        });
+        s.edit_row = row;
+        s.edit_column = s.column;
+        s.editor->show(s.store.item(row, s.column));
+        s.keys->watch(s.editor->widget());
+    }
+    QWidget& editor = s.editor->widget();
+    const data_window_geometry shown(s.painting(), row_count(), view_->viewport()->height(), s.first_row);
+    const enum measure measure = s.store.definition().measure;
+    const int width = static_cast<int>(std::ceil(dots_x(measure, object.width)));
+    const int height = static_cast<int>(std::ceil(dots_y(measure, object.height)));
+    if (const placed_row* placed = shown.find(row)) {
+        const int x =
+            static_cast<int>(std::floor(dots_x(measure, object.x))) - view_->horizontalScrollBar()->value();
+        const int y = static_cast<int>(std::floor(placed->top + dots_y(measure, object.y)));
+        editor.setGeometry(x, y, width, height);
+    } else {
+        // Out of view, but still there, so that it keeps the focus and what was typed.
+        editor.setGeometry(-width - 16, -height - 16, width, height);
+    }
+    if (!editor.isVisible())
+        editor.show();
+    if (has_focus_inside() && !editor.isAncestorOf(QApplication::focusWidget()) &&
+        QApplication::focusWidget() != &editor) {
+        editor.setFocus(Qt::OtherFocusReason);
+        s.editor->select_all();
+    }
+}
+
+void datawindow::focus_entered()
+{
+    state& s = *state_;
+    if (s.parking_focus)
+        return;
+    const int row = s.store.current_row();
+    if (row > 0 && !editable(row, s.column)) {
+        // Entering a data window enters the first cell of the current row that can be edited.
+        const int kept = s.column;
+        s.column = 0;
+        const auto first = next_cell(true);
+        s.column = first && first->first == row ? first->second : kept;
+    }
+    place_editor();
+}
+
+void datawindow::focus_left(Qt::FocusReason reason)
+{
+    state& s = *state_;
+    if (reason == Qt::PopupFocusReason || has_focus_inside())
+        return;
+    if (s.accepting) {
+        if (reason != Qt::ActiveWindowFocusReason)
+            s.focus_taken = true;
+        return;
+    }
+    if (reason == Qt::ActiveWindowFocusReason || !s.editor || !s.editor->modified())
+        return;
+    if (accept_text() == -1) {
+        // The text was refused: the focus stays in the cell.
+        s.refused_on_leave = true;
+        if (s.editor && !s.focus_taken)
+            s.editor->widget().setFocus(Qt::OtherFocusReason);
+    }
+}
+
+} // namespace vx

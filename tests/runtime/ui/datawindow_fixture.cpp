@@ -1,0 +1,399 @@
+#include "tests/runtime/ui/datawindow_fixture.h"
+
+#include "runtime/ui/window_registry.h"
+#include "tests/support/widgets.h"
+
+#include <QApplication>
+
+namespace vx::test {
+
+namespace {
+
+object_definition label(const QString& name, const QString& words, int x, int y, int width, int height)
+{
+    return {.kind = object_kind::text,
+            .name = name,
+            .x = x,
+            .y = y,
+            .width = width,
+            .height = height,
+            .text = words};
+}
+
+object_definition field(const QString& column, int x, int y, int width, int height, int order)
+{
+    return {.kind = object_kind::column,
+            .name = column,
+            .x = x,
+            .y = y,
+            .width = width,
+            .height = height,
+            .text = column,
+            .border = border_style::lowered,
+            .background = colours::white,
+            .tab_order = order};
+}
+
+/// A list title: yellow on purple, raised, centred.
+object_definition title(const QString& column, int x, int width)
+{
+    object_definition made = label(column + "_t", column, x, 0, width, 18);
+    made.band = band::header;
+    made.align = alignment::centre;
+    made.border = border_style::raised;
+    made.text_colour = colours::yellow;
+    made.background = colours::purple;
+    return made;
+}
+
+object_definition cell(const QString& column, int x, int width, int order)
+{
+    object_definition made = field(column, x, 0, width, 18, order);
+    made.border = border_style::none;
+    made.background = colours::transparent;
+    return made;
+}
+
+/// A one-row entry form of the desk's kind, kept by the program alone.
+data_object entry_form()
+{
+    object_definition amount = field("数量", 400, 116, 600, 76, 20);
+    amount.format = "#####.00";
+    object_definition day = field("日期", 400, 216, 600, 76, 30);
+    day.edit = edit_style::mask;
+    day.mask = "YYYY-MM-DD";
+    day.format = "yyyy-mm-dd";
+    object_definition locked = field("代码", 400, 316, 600, 76, 40);
+    locked.protect_expression = "if(名称 = '锁', 1, 0)";
+    return {
+        .name = "dwt_entry",
+        .columns = {{"名称", char_type(10)},
+                    {"数量", decimal_type(2)},
+                    {"日期", date_type},
+                    {"代码", char_type(4)},
+                    {"备注", char_type(20)}},
+        .detail_height = 420,
+        .objects = {label("名称_t", "名称:", 18, 20, 329, 72), field("名称", 400, 16, 600, 76, 10),
+                    label("数量_t", "数量:", 18, 120, 329, 72), amount,
+                    label("日期_t", "日期:", 18, 220, 329, 72), day,
+                    label("代码_t", "代码:", 18, 320, 329, 72), locked, field("备注", 1100, 16, 600, 76, 0)},
+        .background = colours::pale_green,
+    };
+}
+
+data_object operator_list()
+{
+    return {
+        .name = "dwt_operators",
+        .presentation = presentation::tabular,
+        .select = "SELECT 编号, 收费人员, 口令, 权限 FROM 操作人员",
+        .columns = {{"编号", char_type(2)},
+                    {"收费人员", char_type(10)},
+                    {"口令", char_type(10)},
+                    {"权限", char_type(10)}},
+        .detail_height = 80,
+        .objects = {field("编号", 9, 4, 146, 72, 0), field("收费人员", 165, 4, 352, 72, 0)},
+    };
+}
+
+/// The sign-in form; `typed` lets the operator field take typed text.
+data_object login_form(const QString& name, bool typed)
+{
+    object_definition who = field("xingming", 366, 32, 585, 76, 10);
+    who.edit = edit_style::child;
+    who.child = child_list{.data_object = "dwt_operators",
+                           .data_column = "编号",
+                           .display_column = "收费人员",
+                           .allow_edit = typed};
+    object_definition password = field("kouling", 366, 180, 585, 76, 20);
+    password.password = true;
+    password.edit_limit = 10;
+    password.format = "*********";
+    return {
+        .name = name,
+        .columns = {{"xingming", char_type(10)}, {"kouling", char_type(10)}},
+        .detail_height = 300,
+        .objects = {label("bianhao_t", "职员姓名:", 18, 36, 329, 72), who,
+                    label("kouling_t", "职员口令:", 18, 184, 329, 72), password},
+        .background = colours::pale_green,
+    };
+}
+
+const QString stripes = "if(mod(getrow(), 2) = 0, rgb(250, 200, 120), rgb(255, 255, 255))";
+
+data_object price_list()
+{
+    object_definition price = cell("收费价格", 328, 72, 0);
+    price.format = "######.00";
+    price.align = alignment::right;
+    return {
+        .name = "dwt_prices",
+        .presentation = presentation::tabular,
+        .measure = measure::pixels,
+        .select = "SELECT 收费代码, 项目名称, 项目单位, 收费价格 FROM 收费项目 ORDER BY 收费代码",
+        .columns = {{"收费代码", char_type(10)},
+                    {"项目名称", char_type(30)},
+                    {"项目单位", char_type(10)},
+                    {"收费价格", decimal_type(4)}},
+        .header_height = 20,
+        .detail_height = 18,
+        .objects = {title("收费代码", 2, 72), title("项目名称", 78, 172), title("项目单位", 254, 70),
+                    title("收费价格", 328, 72), cell("收费代码", 2, 72, 0), cell("项目名称", 78, 172, 0),
+                    cell("项目单位", 254, 70, 0), price},
+        .detail_background_expression = stripes,
+        .read_only = true,
+    };
+}
+
+data_object line_list()
+{
+    object_definition price = cell("价格", 310, 70, 30);
+    price.protect_expression = "1";
+    object_definition amount{.kind = object_kind::compute,
+                             .name = "合计",
+                             .x = 384,
+                             .width = 80,
+                             .height = 18,
+                             .text = "数量 * 价格",
+                             .format = "#####.00",
+                             .align = alignment::right};
+    object_definition total{.kind = object_kind::compute,
+                            .name = "sum",
+                            .band = band::summary,
+                            .x = 384,
+                            .width = 80,
+                            .height = 18,
+                            .text = "sum(数量 * 价格 for all)",
+                            .format = "#####.00",
+                            .align = alignment::right};
+    return {
+        .name = "dwt_lines",
+        .presentation = presentation::grid,
+        .measure = measure::pixels,
+        .select = "SELECT id, 发票编号, 收费代码, 项目名称, 数量, 价格 FROM 收费记录 WHERE 发票编号 = ?1 "
+                  "ORDER BY id",
+        .arguments = {{"bh", value_kind::text}},
+        .columns = {{.name = "id", .type = long_type, .database_name = "收费记录.id", .key = true},
+                    {"发票编号", char_type(10), "收费记录.发票编号"},
+                    {"收费代码", char_type(10), "收费记录.收费代码"},
+                    {"项目名称", char_type(30), "收费记录.项目名称"},
+                    {"数量", decimal_type(2), "收费记录.数量"},
+                    {"价格", decimal_type(2), "收费记录.价格"}},
+        .update_table = "收费记录",
+        .header_height = 20,
+        .detail_height = 18,
+        .summary_height = 18,
+        .objects = {title("收费代码", 2, 80), title("项目名称", 84, 150), title("数量", 236, 72),
+                    title("价格", 310, 70), title("合计", 384, 80), cell("收费代码", 2, 80, 10),
+                    cell("项目名称", 84, 150, 0), cell("数量", 236, 72, 20), price, amount, total},
+        .detail_background_expression = stripes,
+    };
+}
+
+/// As many rows as a year of receipts, read from the database itself.
+data_object long_list()
+{
+    object_definition row_label{.kind = object_kind::compute,
+                                .name = "label",
+                                .x = 2,
+                                .width = 100,
+                                .height = 18,
+                                .text = "'行' + string(getrow())"};
+    return {
+        .name = "dwt_numbers",
+        .presentation = presentation::tabular,
+        .measure = measure::pixels,
+        .select = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) SELECT i "
+                  "FROM n",
+        .columns = {{"i", long_type}},
+        .header_height = 20,
+        .detail_height = 18,
+        .objects = {title("i", 2, 100), row_label, cell("i", 110, 80, 0)},
+        .detail_background_expression = stripes,
+    };
+}
+
+const data_object_registrar registrations[] = {
+    {"dwt_entry", entry_form},
+    {"dwt_operators", operator_list},
+    {"dwt_login", [] { return login_form("dwt_login", false); }},
+    {"dwt_login_typed", [] { return login_form("dwt_login_typed", true); }},
+    {"dwt_prices", price_list},
+    {"dwt_lines", line_list},
+    {"dwt_numbers", long_list},
+};
+
+const bool window_registered = register_window<desk_window>("desk_window");
+
+QString noted(const QString& event, int row, const dwobject& dwo, const QString& data)
+{
+    return QStringLiteral("%1 %2 %3 %4").arg(event).arg(row).arg(dwo.name, data);
+}
+
+} // namespace
+
+long probe::keydown(vx::key pressed, unsigned flags)
+{
+    datawindow::keydown(pressed, flags);
+    if (pressed != key::enter || !enter_as_tab)
+        return 0;
+    send_key(key::tab);
+    return 1;
+}
+
+long probe::clicked(int xpos, int ypos, int row, const dwobject& dwo)
+{
+    datawindow::clicked(xpos, ypos, row, dwo);
+    log << QStringLiteral("clicked %1 %2 %3").arg(row).arg(dwo.name, dwo.band);
+    return 0;
+}
+
+long probe::doubleclicked(int xpos, int ypos, int row, const dwobject& dwo)
+{
+    datawindow::doubleclicked(xpos, ypos, row, dwo);
+    log << QStringLiteral("doubleclicked %1 %2").arg(row).arg(dwo.name);
+    return 0;
+}
+
+void probe::buttonclicked(int row, long actionreturncode, const dwobject& dwo)
+{
+    datawindow::buttonclicked(row, actionreturncode, dwo);
+    log << QStringLiteral("buttonclicked %1 %2").arg(row).arg(dwo.name);
+}
+
+void probe::rowfocuschanged(int currentrow)
+{
+    datawindow::rowfocuschanged(currentrow);
+    log << QStringLiteral("rowfocuschanged %1").arg(currentrow);
+    if (on_rowfocuschanged)
+        on_rowfocuschanged(currentrow);
+}
+
+void probe::itemfocuschanged(int row, const dwobject& dwo)
+{
+    datawindow::itemfocuschanged(row, dwo);
+    log << QStringLiteral("itemfocuschanged %1 %2").arg(row).arg(dwo.name);
+}
+
+long probe::itemchanged(int row, const dwobject& dwo, const QString& data)
+{
+    datawindow::itemchanged(row, dwo, data);
+    log << noted("itemchanged", row, dwo, data);
+    return on_itemchanged ? on_itemchanged(row, dwo, data) : 0;
+}
+
+long probe::itemerror(int row, const dwobject& dwo, const QString& data)
+{
+    datawindow::itemerror(row, dwo, data);
+    log << noted("itemerror", row, dwo, data);
+    return on_itemerror(row, dwo, data);
+}
+
+void probe::retrieveend(int rowcount)
+{
+    datawindow::retrieveend(rowcount);
+    log << QStringLiteral("retrieveend %1").arg(rowcount);
+}
+
+long probe::dberror(int code, const QString& text)
+{
+    datawindow::dberror(code, text);
+    log << QStringLiteral("dberror");
+    return dberror_answer;
+}
+
+QStringList probe::take(const QString& event)
+{
+    QStringList found;
+    for (const QString& entry : log) {
+        if (entry.startsWith(event))
+            found << entry;
+    }
+    log.clear();
+    return found;
+}
+
+void probe_button::clicked()
+{
+    ++clicks;
+    if (on_click)
+        on_click();
+}
+
+desk_window::desk_window()
+    : window({.type = window_type::main, .title = "数据窗口", .place = {0, 0, 3200, 2600}})
+{
+    const auto place = [](control& shown, rect at, int order) {
+        shown.set_position(at.x, at.y);
+        shown.set_size(at.width, at.height);
+        shown.set_tab_order(order);
+    };
+    place(form, {0, 0, 2000, 440}, 10);
+    place(lines, {0, 460, 2200, 600}, 20);
+    place(list, {0, 1080, 2200, 1000}, 0);
+    place(other, {2300, 0, 600, 100}, 30);
+    place(save, {2300, 200, 347, 108}, 40);
+    other.set_text("其他");
+    save.set_text("&S保存");
+    for (probe* shown : {&form, &lines, &list})
+        shown->set_border(border_style::lowered);
+    (void)form.set_dataobject(u"dwt_entry");
+    (void)lines.set_dataobject(u"dwt_lines");
+    (void)list.set_dataobject(u"dwt_prices");
+    list.set_vertical_scroll_bar(true);
+}
+
+void datawindow_test::SetUp()
+{
+    ASSERT_TRUE(window_registered);
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(database.connect_to_file(folder.filePath("database.db"), transaction::if_missing::create));
+    for (const char* sql : {
+             "CREATE TABLE 操作人员 (编号 TEXT PRIMARY KEY, 收费人员 TEXT, 口令 TEXT, 权限 TEXT)",
+             "CREATE TABLE 收费项目 (收费代码 TEXT PRIMARY KEY, 项目名称 TEXT, 项目单位 TEXT, 收费价格 "
+             "NUMERIC)",
+             "CREATE TABLE 收费记录 (id INTEGER PRIMARY KEY, 发票编号 TEXT NOT NULL, 收费代码 TEXT NOT NULL,"
+             " 项目名称 TEXT, 数量 NUMERIC CHECK (数量 > 0), 价格 NUMERIC)",
+             "INSERT INTO 操作人员 VALUES ('01', '张三', '111', '01'), ('02', '李四', '222', '02'),"
+             " ('03', '王五', '333', '02')",
+             "INSERT INTO 收费项目 VALUES ('101', '血常规', '次', 12.5), ('102', '尿常规', '次', 8),"
+             " ('201', '肝功能', '项', 30), ('01', '挂号', '次', 1)",
+             "INSERT INTO 收费记录 (发票编号, 收费代码, 项目名称, 数量, 价格) VALUES"
+             " ('00000001', '101', '血常规', 1, 12.5), ('00000001', '201', '肝功能', 2, 30)",
+         })
+        ASSERT_TRUE(database.execute(sql).ok()) << sql << database.error_text().toStdString();
+    ASSERT_TRUE(database.commit());
+}
+
+desk_window& datawindow_test::open_desk()
+{
+    desk = open_window<desk_window>();
+    EXPECT_NE(desk, nullptr);
+    wait_until_active(*desk);
+    for (probe* shown : {&desk->form, &desk->lines, &desk->list})
+        shown->set_transaction(database);
+    desk->form.insert_row(0);
+    desk->form.log.clear();
+    return *desk;
+}
+
+QStringList datawindow_test::stored(const QString& sql)
+{
+    transaction reader;
+    EXPECT_TRUE(reader.connect_to_file(folder.filePath("database.db")));
+    QStringList rows;
+    EXPECT_TRUE(reader.select_rows(sql, {}, [&](std::span<value> found) {
+        QStringList values;
+        for (const value& held : found)
+            values << held.text();
+        rows << values.join('|');
+    }));
+    return rows;
+}
+
+QWidget* datawindow_test::focused()
+{
+    return QApplication::focusWidget();
+}
+
+} // namespace vx::test
