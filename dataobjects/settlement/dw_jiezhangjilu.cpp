@@ -1,12 +1,11 @@
-#include "runtime/data/definition.h"
-
 // dw_jiezhangjilu: the list of past settlements of one kind, by flag, whose deletions a save writes.
+
+#include "dataobjects/shell/list_look.h"
+#include "runtime/data/definition.h"
 
 namespace vx {
 
 namespace {
-
-const QString stripes = "if(mod(getrow(),2)=0,rgb(250,200,120),rgb(255,255,255))";
 
 struct shown_field {
     const char* name;
@@ -51,24 +50,13 @@ data_object make_dw_jiezhangjilu()
         .update_table = "结帐记录",
         .header_height = 21,
         .detail_height = 21,
-        .detail_background_expression = stripes,
+        .detail_background_expression = desk::list_stripes,
         .read_only = true,
     };
     int x = 1;
     for (const shown_field& field : fields) {
         const QString name = field.name;
-        list.objects.push_back({.kind = object_kind::text,
-                                .name = name + "_t",
-                                .band = band::header,
-                                .x = x,
-                                .y = 1,
-                                .width = field.width,
-                                .height = 18,
-                                .text = name,
-                                .align = alignment::centre,
-                                .border = border_style::raised,
-                                .text_colour = colours::yellow,
-                                .background = colours::purple});
+        list.objects.push_back(desk::list_title(name, {x, 1, field.width, 18}));
         const bool computed = name == "结帐标志";
         list.objects.push_back({.kind = computed ? object_kind::compute : object_kind::column,
                                 .name = name,
@@ -80,7 +68,7 @@ data_object make_dw_jiezhangjilu()
                                 .text = computed ? QString(flag_in_words) : name,
                                 .format = field.format,
                                 .align = field.align,
-                                .background_expression = stripes});
+                                .background_expression = desk::list_stripes});
         x += field.width + 8;
     }
     return list;

@@ -27,6 +27,20 @@ protected:
     data_store list{u"dw_jiezhangjilu"};
 };
 
+TEST_F(settlement_deletion, lists_one_kind_in_flag_order_with_its_flag_in_words)
+{
+    const auto words = [this](int row) {
+        return list.display_text(row, *list.definition().find_object(u"结帐标志"));
+    };
+    EXPECT_EQ(words(1), "2010年05月01日");
+    EXPECT_EQ(words(2), "2010年05月02日");
+    store_settlement("201004", "2010-04-01 08:00:00", "2010-04-30 17:00:00", "", "", "0", "20100401",
+                     "20100430");
+    ASSERT_EQ(list.retrieve({"201001", "201012", 6}), 2);
+    EXPECT_EQ(words(1), "2010年04月");
+    EXPECT_EQ(list.item(2, u"结帐金额"), value(185));
+}
+
 TEST_F(settlement_deletion, lets_only_the_latest_row_of_its_kind_go)
 {
     EXPECT_EQ(may_delete(sqlca, daily_settlement, "20100501").notice,

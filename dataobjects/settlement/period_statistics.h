@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace vx {
+
+// The charge statistics of a period, which the grid shows and the report prints: one row per charge
+// code and price, from one grouped pass over the period's lines, voided receipts left out, in the order
+// of code and price. ?1 and ?2 are the start and the end of the period, both included. The quantity is
+// added up in hundredths, so that it is exact.
+
+inline const QString period_lines =
+    "FROM 收费详细记录 WHERE 发生时间 >= ?1 AND 发生时间 <= ?2 AND 作废 = '0' "
+    "GROUP BY 收费代码, 价格";
+inline const QString period_quantity = "SUM(CAST(ROUND(数量 * 100) AS INTEGER)) / 100.0";
+
+} // namespace vx

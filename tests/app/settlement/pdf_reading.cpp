@@ -1,0 +1,2 @@
+// The paint tests' reader of printed PDFs, built into these tests too.
+#include "tests/runtime/paint/pdf_reading.cpp"
