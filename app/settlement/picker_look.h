@@ -1,0 +1,18 @@
+#pragma once
+
+#include "runtime/ui/control.h"
+#include "runtime/ui/masked_edit.h"
+#include "runtime/ui/window.h"
+
+namespace vx {
+
+// The look that the two settlement pickers share: a centred modal window on the desk's pale green,
+// plain controls at fixed places, every text in 宋体 12 point.
+
+window_style picker_window(const QString& title, extent size);
+/// Places a control, with its text; labels and frames take the window's green.
+void place(control& made, rect at, const QString& text = {});
+/// A date field of a picker, masked for the kind code.
+void prepare_date_field(masked_edit& field, rect at, int tab_order, const QString& code);
+
+} // namespace vx

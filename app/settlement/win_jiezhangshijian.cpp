@@ -1,0 +1,45 @@
+#include "app/settlement/win_jiezhangshijian.h"
+
+#include "app/settlement/picker_look.h"
+#include "app/settlement/settlement_pickers.h"
+#include "runtime/ui/window_registry.h"
+
+namespace vx {
+
+namespace {
+
+const bool registered = register_window<win_jiezhangshijian>("win_jiezhangshijian");
+
+} // namespace
+
+win_jiezhangshijian::win_jiezhangshijian() : window(picker_window("结帐时间", {1353, 568}))
+{
+    place(gb_1, {27, 0, 859, 300});
+    place(st_1, {50, 124, 361, 72}, "结帐时间:");
+    prepare_date_field(shijian, {393, 108, 425, 100}, 10, {});
+    place(tishi, {37, 356, 1280, 72}, "请输入要结帐的时间");
+    place(pb_1, {937, 32, 347, 108}, "&Q确认");
+    pb_1.set_picture_name("hqueren.gif");
+    pb_1.set_tab_order(20);
+    place(pb_2, {937, 180, 347, 108}, "&T退出");
+    pb_2.set_picture_name("htuichu.gif");
+    pb_2.set_tab_order(20);
+}
+
+void win_jiezhangshijian::open()
+{
+    window::open();
+    if (const auto* given = the_message().record<stru_jiezhangshijian>())
+        sshijian = *given;
+    shijian.set_mask(picker_mask(sshijian.jiezhangxiangmu), value_kind::date);
+    shijian.set_text(sshijian.shijian);
+    tishi.set_text(sshijian.tishi);
+}
+
+void win_jiezhangshijian::confirm()
+{
+    sshijian.shijian = shijian.text();
+    close_with_return(*this, sshijian);
+}
+
+} // namespace vx
