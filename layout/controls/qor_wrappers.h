@@ -2,6 +2,8 @@
 
 #include "layout/controls/control_defaults.h"
 #include "layout/controls/qor_control.h"
+#include "layout/controls/qor_singlelineedit.h"
+#include "layout/controls/qor_statictext.h"
 #include "runtime/ui/check_box.h"
 #include "runtime/ui/command_button.h"
 #include "runtime/ui/drop_down_picture_list_box.h"
@@ -15,13 +17,12 @@
 #include "runtime/ui/radio_button.h"
 #include "runtime/ui/rich_text_edit.h"
 #include "runtime/ui/scroll_bar.h"
-#include "runtime/ui/single_line_edit.h"
 #include "runtime/ui/static_hyperlink.h"
-#include "runtime/ui/static_text.h"
 #include "runtime/ui/tab.h"
 
 // The wrappers that add nothing but the constraint and the framework's look to their runtime
-// control. The drop-down list and the edit mask have files of their own.
+// control, and with them the text and the one-line edit. The drop-down list, the edit mask, the tree
+// view and the graph have files of their own.
 
 using qor_checkbox = qor_control<vx::check_box, checkbox_defaults>;
 using qor_commandbutton = qor_control<vx::command_button, commandbutton_defaults>;
@@ -38,12 +39,7 @@ using qor_picturehyperlink = qor_control<vx::picture_hyperlink, picturehyperlink
 using qor_picturelistbox = qor_control<vx::picture_list_box, picturelistbox_defaults>;
 using qor_radiobutton = qor_control<vx::radio_button, radiobutton_defaults>;
 using qor_richtextedit = qor_control<vx::rich_text_edit, richtextedit_defaults>;
-/// Its `keydown` is the runtime control's: holders script it (Enter as Tab in the browser's fields).
-using qor_singlelineedit = qor_control<vx::single_line_edit, singlelineedit_defaults>;
 using qor_statichyperlink = qor_control<vx::static_hyperlink, statichyperlink_defaults>;
-/// Its `resize`, `lbuttondown` and `lbuttonup` are the runtime control's, for holders to script
-/// (the report designer's band bars are dragged by them).
-using qor_statictext = qor_control<vx::static_text, statictext_defaults>;
 /// Its pages are user objects made on it, qor_panels mostly.
 using qor_tab = qor_control<vx::tab, tab_defaults>;
 using qor_vscrollbar = qor_control<vx::v_scroll_bar, vscrollbar_defaults>;

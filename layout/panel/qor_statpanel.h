@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/controls/qor_wrappers.h"
+#include "layout/controls/qor_statictext.h"
 #include "layout/panel/qor_panel.h"
 
 /// A ready-made status strip: three framed texts in one row, of which the left one, st_1, takes the
