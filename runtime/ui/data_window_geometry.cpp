@@ -43,7 +43,8 @@ data_window_geometry::data_window_geometry(band_painter& painter, int row_count,
         rows_.push_back({row, top, height});
         top += height;
     }
-    if (row > row_count && top < footer_top_)
+    summary_ = painter.height(band::summary, row_count);
+    if (row > row_count && top < footer_top_ && summary_ > 0)
         summary_top_ = top;
 }
 
@@ -79,7 +80,7 @@ band_hit data_window_geometry::at(const data_object& definition, QPointF point) 
         if (on != rows_.end()) {
             hit.row = on->row;
             band_top = on->top;
-        } else if (summary_top_ && point.y() >= *summary_top_) {
+        } else if (summary_top_ && point.y() >= *summary_top_ && point.y() < *summary_top_ + summary_) {
             hit.band = band::summary;
             band_top = *summary_top_;
         } else {

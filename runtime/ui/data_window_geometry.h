@@ -43,7 +43,7 @@ public:
     double footer_height() const { return footer_; }
     /// The rows at least partly in view, from the top.
     const std::vector<placed_row>& rows() const { return rows_; }
-    /// Where the summary starts, where it is in view.
+    /// Where the summary starts, where it has a height and is in view.
     std::optional<double> summary_top() const { return summary_top_; }
     /// The row where it is in view, or null.
     const placed_row* find(int row) const;
@@ -65,6 +65,7 @@ private:
     double header_ = 0;
     double footer_ = 0;
     double footer_top_ = 0;
+    double summary_ = 0;
     std::vector<placed_row> rows_;
     std::optional<double> summary_top_;
 };

@@ -1,6 +1,6 @@
 #include "runtime/ui/data_window_keys.h"
 
-#include "runtime/ui/data_window_state.h"
+#include "runtime/ui/datawindow.h"
 
 #include <QFocusEvent>
 #include <QWidget>
@@ -16,16 +16,9 @@ void data_window_keys::watch(QWidget& widget)
 
 bool data_window_keys::eventFilter(QObject* /*watched*/, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        owner_.state_->refused_on_leave = false;
-        return false;
-    case QEvent::FocusOut:
+    if (event->type() == QEvent::FocusOut)
         owner_.focus_left(static_cast<QFocusEvent*>(event)->reason());
-        return false;
-    default:
-        return false;
-    }
+    return false;
 }
 
 } // namespace vx

@@ -6,8 +6,8 @@ namespace vx {
 
 class datawindow;
 
-/// Watches the focus and the clicks of a data window's own widgets (the view and the cell editor with
-/// its parts) for the control: the focus leaving it, and a click as an action of the user.
+/// Watches the focus of a data window's own widgets (the view and the cell editor with its parts) and
+/// tells the control when it leaves them.
 class data_window_keys : public QObject {
 public:
     explicit data_window_keys(datawindow& owner) : owner_(owner) {}

@@ -38,8 +38,8 @@ struct datawindow::state {
     bool edit_dropped = false;
     /// The focus went to another control during the protocol.
     bool focus_taken = false;
-    /// The text was refused as the focus left, and the user has done nothing since: it stays refused
-    /// without asking again, so that the click or access key that left does not ask twice.
+    /// The text was refused as the focus left, within the event that is being handled: it stays
+    /// refused without asking again, so that the click or access key that left does not ask twice.
     bool refused_on_leave = false;
     /// The focus goes from the editor to the view while the editor is replaced.
     bool parking_focus = false;

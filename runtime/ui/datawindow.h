@@ -190,7 +190,9 @@ private:
     void show_row(int row);
     void refresh();
     void report_row();
-    bool has_focus_inside() const;
+    /// The widget of the data window that has the focus, or gets it back when its window is active
+    /// again; null where the focus is elsewhere.
+    QWidget* focus_holder() const;
 
     std::unique_ptr<state> state_;
     data_window_view* view_;

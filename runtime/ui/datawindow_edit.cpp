@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <cmath>
 
@@ -114,7 +115,7 @@ void datawindow::drop_editor()
     state& s = *state_;
     if (!s.editor)
         return;
-    if (has_focus_inside() && view_->isAncestorOf(QApplication::focusWidget())) {
+    if (QWidget* holder = focus_holder(); holder && holder != view_) {
         const running parked(s.parking_focus);
         view_->setFocus(Qt::OtherFocusReason);
     }
@@ -166,8 +167,7 @@ void datawindow::place_editor()
     }
     if (!editor.isVisible())
         editor.show();
-    if (has_focus_inside() && !editor.isAncestorOf(QApplication::focusWidget()) &&
-        QApplication::focusWidget() != &editor) {
+    if (QWidget* holder = focus_holder(); holder && holder != &editor && !editor.isAncestorOf(holder)) {
         editor.setFocus(Qt::OtherFocusReason);
         s.editor->select_all();
     }
@@ -192,7 +192,8 @@ void datawindow::focus_entered()
 void datawindow::focus_left(Qt::FocusReason reason)
 {
     state& s = *state_;
-    if (reason == Qt::PopupFocusReason || has_focus_inside())
+    const QWidget* now = QApplication::focusWidget();
+    if (reason == Qt::PopupFocusReason || (now && (now == view_ || view_->isAncestorOf(now))))
         return;
     if (s.accepting) {
         if (reason != Qt::ActiveWindowFocusReason)
@@ -202,8 +203,11 @@ void datawindow::focus_left(Qt::FocusReason reason)
     if (reason == Qt::ActiveWindowFocusReason || !s.editor || !s.editor->modified())
         return;
     if (accept_text() == -1) {
-        // The text was refused: the focus stays in the cell.
+        // The text was refused: the focus stays in the cell. What made the focus leave (a button's
+        // access key, a click) goes on within this event and finds the text refused without asking
+        // again; the next thing that the user does asks again.
         s.refused_on_leave = true;
+        QTimer::singleShot(0, view_, [this] { state_->refused_on_leave = false; });
         if (s.editor && !s.focus_taken)
             s.editor->widget().setFocus(Qt::OtherFocusReason);
     }

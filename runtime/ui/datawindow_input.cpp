@@ -13,8 +13,6 @@ namespace vx {
 bool datawindow::take_key(vx::key pressed, unsigned flags)
 {
     state& s = *state_;
-    // A key is the user's doing: a text refused as the focus left is asked about again.
-    s.refused_on_leave = false;
     if (flags & key_flags::alt || (s.editor && s.editor->takes(pressed, flags)))
         return false;
     const bool shift = flags & key_flags::shift;

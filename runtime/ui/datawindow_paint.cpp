@@ -69,9 +69,10 @@ void datawindow::paint(QPainter& painter, QRect area)
         if (choices)
             paint_choice_cells(painter, s.store, placed.row, {left, placed.top}, *view_);
         if (s.store.is_selected(placed.row)) {
+            // A selected row shows inverted, as far as its band reaches.
             painter.save();
             painter.setCompositionMode(QPainter::CompositionMode_Difference);
-            painter.fillRect(band_box, Qt::white);
+            painter.fillRect(QRectF(left, placed.top, bands.width(), placed.height), Qt::white);
             painter.restore();
         }
     }

@@ -161,10 +161,14 @@ void datawindow::report_row()
         rowfocuschanged(current);
 }
 
-bool datawindow::has_focus_inside() const
+QWidget* datawindow::focus_holder() const
 {
-    const QWidget* focused = QApplication::focusWidget();
-    return focused && (focused == view_ || view_->isAncestorOf(focused));
+    // While another window is active (a message box over this one), the focus that this window gives
+    // back when it is active again.
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->window() != view_->window())
+        focused = view_->window()->focusWidget();
+    return focused && (focused == view_ || view_->isAncestorOf(focused)) ? focused : nullptr;
 }
 
 void datawindow::refresh()

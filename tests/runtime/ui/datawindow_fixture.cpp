@@ -302,11 +302,12 @@ long probe::dberror(int code, const QString& text)
     return dberror_answer;
 }
 
-QStringList probe::take(const QString& event)
+QStringList probe::take(const QString& events)
 {
+    const QStringList wanted = events.split('|');
     QStringList found;
     for (const QString& entry : log) {
-        if (entry.startsWith(event))
+        if (wanted.contains(entry.section(' ', 0, 0)))
             found << entry;
     }
     log.clear();
@@ -375,6 +376,12 @@ desk_window& datawindow_test::open_desk()
     desk->form.insert_row(0);
     desk->form.log.clear();
     return *desk;
+}
+
+void datawindow_test::back_to_desk()
+{
+    find_widget("form")->window()->activateWindow();
+    wait_until_active(*desk);
 }
 
 QStringList datawindow_test::stored(const QString& sql)

@@ -56,8 +56,8 @@ public:
     void retrieveend(int rowcount) override;
     long dberror(int code, const QString& text) override;
 
-    /// The entries of the log that begin with `event`, and forgets the whole log.
-    QStringList take(const QString& event);
+    /// The entries of the log for these events ("itemchanged|itemerror"), and forgets the whole log.
+    QStringList take(const QString& events);
 };
 
 /// A button that notes its clicks and then runs what the test gives it.
@@ -88,6 +88,8 @@ protected:
 
     /// Opens the window and binds its data windows to the database; the form gets one empty row.
     desk_window& open_desk();
+    /// Makes the desk the active window again after a modal one closed, as the desktop does.
+    void back_to_desk();
     /// What another connection reads from the file.
     QStringList stored(const QString& sql);
     /// The cell editor's widget, which has the focus while a cell is edited.
