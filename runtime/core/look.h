@@ -41,6 +41,9 @@ struct font {
 
 enum class alignment { left, right, centre };
 
+/// What an edit makes of the letters typed into it.
+enum class letter_case { any, upper, lower };
+
 enum class border_style { none = 0, box = 2, lowered = 5, raised = 6 };
 
 } // namespace vx

@@ -33,8 +33,6 @@ enum class edit_style {
     check_box,     ///< `codes[0]` is on, `codes[1]` off
 };
 
-enum class letter_case { any, upper, lower };
-
 /// A display value and the data value it stands for.
 struct code {
     QString display;

@@ -4,8 +4,6 @@
 
 namespace vx {
 
-enum class letter_case { any, upper, lower };
-
 /// A one-line edit. Input methods work in it, so Chinese can be typed. `modified` is raised when the
 /// user has changed the text and then leaves the edit or presses Enter.
 class single_line_edit : public control {
