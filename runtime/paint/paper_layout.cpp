@@ -37,6 +37,11 @@ QPageSize paper_of(const print_definition& print)
             return QPageSize(id);
         }
     }
+    // The rest of the list, up to the fan-fold papers, as printers number their papers.
+    if (const QPageSize::PageSizeId id = QPageSize::id(print.paper);
+        print.paper > 0 && id != QPageSize::Custom) {
+        return QPageSize(id);
+    }
     return default_paper();
 }
 

@@ -24,7 +24,9 @@ QImage load_picture(QStringView path)
 {
     static QHash<QString, QImage> read;
     const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    const QString file_name = path.mid(slash + 1).toString().toLower();
+    QString file_name = path.mid(slash + 1).toString().toLower();
+    if (file_name.endsWith(u'!'))
+        file_name = file_name.chopped(1) + QStringLiteral(".png");
     const auto found = read.constFind(file_name);
     if (found != read.constEnd()) {
         return *found;
