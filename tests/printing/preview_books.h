@@ -1,0 +1,62 @@
+#pragma once
+
+#include "dialogs/panel_host.h"
+#include "printing/qor_panel_reportdesign.h"
+#include "printing/qor_printpanel.h"
+
+#include <QSizeF>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+class QWidget;
+
+/// The preview in a window of its own, as a caller opens it.
+class preview_window : public panel_host<qor_printpanel> {
+public:
+    preview_window() : panel_host({}, {2286, 1456}, "printpanel") {}
+};
+
+/// The report designer in a window of its own.
+class designer_window : public panel_host<qor_panel_reportdesign> {
+public:
+    designer_window() : panel_host("报表设计器", {2249, 1668}, "designpanel") {}
+};
+
+/// A day of the desk's books that fills the settlement report over three pages: 100 charge items,
+/// each charged once on 28 December 2026, in a folder of the test's own where the desk's connection
+/// is open on a new database. Prints go to PDFs in `printouts`.
+class preview_books : public testing::Test {
+protected:
+    static constexpr int items = 100;
+
+    preview_books();
+    ~preview_books() override;
+
+    /// Opens the preview and shows the settlement report of the day in it.
+    preview_window& preview_of_the_day();
+
+    QTemporaryDir folder;
+    QString printouts;
+
+private:
+    QString previous_folder_;
+};
+
+/// The PDFs printed into `folder`, oldest first.
+QStringList printed_files(const QString& folder);
+
+struct pdf_facts {
+    int pages = 0;
+    QSizeF page_mm;
+};
+pdf_facts pdf_info(const QString& path);
+/// The text of one page, from 1.
+QString pdf_text(const QString& path, int page);
+
+/// Saves what the window of a widget shows as a PNG into the folder that VENNOX_SCREENSHOTS names, if it
+/// names one, for a person to look at, and answers the picture.
+QImage screenshot(QWidget& inside, const QString& name);
+/// How many pixels of a picture are near black: drawn text and lines.
+int dark_pixels(const QImage& picture, const QRect& area);
