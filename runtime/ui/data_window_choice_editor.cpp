@@ -51,6 +51,12 @@ choice_editor::~choice_editor()
     delete box_.data();
 }
 
+bool choice_editor::takes(vx::key pressed, unsigned /*flags*/) const
+{
+    return !check_box_ &&
+           (pressed == key::up || pressed == key::down || pressed == key::left || pressed == key::right);
+}
+
 std::optional<value> choice_editor::read() const
 {
     if (check_box_) {

@@ -28,6 +28,8 @@ public:
     std::optional<value> read() const override;
     void show(const value& held) override;
     bool modified() const override { return !(read().value_or(value()) == shown_); }
+    /// The arrows go from one radio button to the next.
+    bool takes(vx::key pressed, unsigned flags) const override;
 
 private:
     void choose(const value& held);

@@ -25,7 +25,9 @@ class data_window_view;
 /// cell (see data_window_editor.h). Tab goes through the column objects with a tab order above 0 by
 /// ascending order, skipping protected cells, and on to the next row after the last; before the first
 /// column of the first row and after the last of the last, Tab leaves the data window. Enter moves to
-/// the next row in the same column, unless a `keydown` handler takes it.
+/// the next row in the same column, unless a `keydown` handler takes it; where the window has a default
+/// button, Enter takes the edited text and leaves the key to the window, which presses the button.
+/// Access keys work alike: the focus leaving the cell takes its text before the button acts.
 ///
 /// The item-changed protocol: when the text of the edited cell was changed and the cell is left (Tab,
 /// Enter, a click elsewhere, set_row, set_column, accept_text, update), a text that the column's type

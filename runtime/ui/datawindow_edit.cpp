@@ -165,9 +165,12 @@ void datawindow::place_editor()
         // Out of view, but still there, so that it keeps the focus and what was typed.
         editor.setGeometry(-width - 16, -height - 16, width, height);
     }
-    if (!editor.isVisible())
-        editor.show();
-    if (QWidget* holder = focus_holder(); holder && holder != &editor && !editor.isAncestorOf(holder)) {
+    // Without the focus the cell shows as painted, in its display format, unless a text is pending.
+    QWidget* holder = focus_holder();
+    const bool visible = holder || s.editor->modified();
+    if (editor.isVisible() != visible)
+        editor.setVisible(visible);
+    if (holder && holder != &editor && !editor.isAncestorOf(holder)) {
         editor.setFocus(Qt::OtherFocusReason);
         s.editor->select_all();
     }
@@ -200,9 +203,9 @@ void datawindow::focus_left(Qt::FocusReason reason)
             s.focus_taken = true;
         return;
     }
-    if (reason == Qt::ActiveWindowFocusReason || !s.editor || !s.editor->modified())
+    if (reason == Qt::ActiveWindowFocusReason)
         return;
-    if (accept_text() == -1) {
+    if (s.editor && s.editor->modified() && accept_text() == -1) {
         // The text was refused: the focus stays in the cell. What made the focus leave (a button's
         // access key, a click) goes on within this event and finds the text refused without asking
         // again; the next thing that the user does asks again.
@@ -210,7 +213,9 @@ void datawindow::focus_left(Qt::FocusReason reason)
         QTimer::singleShot(0, view_, [this] { state_->refused_on_leave = false; });
         if (s.editor && !s.focus_taken)
             s.editor->widget().setFocus(Qt::OtherFocusReason);
+        return;
     }
+    place_editor();
 }
 
 } // namespace vx

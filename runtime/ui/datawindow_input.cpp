@@ -1,14 +1,36 @@
 #include "runtime/ui/datawindow.h"
 
+#include "runtime/ui/command_button.h"
 #include "runtime/ui/data_window_geometry.h"
 #include "runtime/ui/data_window_state.h"
 #include "runtime/ui/data_window_view.h"
+#include "runtime/ui/tab.h"
+#include "runtime/ui/window.h"
 
 #include <QScrollBar>
 
 namespace vx {
 
 // Keys and clicks.
+
+namespace {
+
+/// Whether a button that Enter presses stands among the controls that can be reached.
+bool has_default_button(const control_host& host)
+{
+    for (const control* child : host.controls()) {
+        if (!child->visible() || !child->enabled())
+            continue;
+        if (const auto* button = dynamic_cast<const command_button*>(child); button && button->is_default())
+            return true;
+        const auto* inner = dynamic_cast<const control_host*>(child);
+        if (inner && !dynamic_cast<const tab*>(child) && has_default_button(*inner))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 bool datawindow::take_key(vx::key pressed, unsigned flags)
 {
@@ -33,6 +55,8 @@ bool datawindow::take_key(vx::key pressed, unsigned flags)
     case key::enter:
         if (accept_text() != 1 || s.focus_taken)
             return true;
+        if (has_default_button(parent_window()))
+            return false; // the window presses its default button
         if (row < row_count())
             (void)go_to(row + 1, s.column);
         return true;

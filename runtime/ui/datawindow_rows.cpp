@@ -328,7 +328,9 @@ void datawindow::definition_changed()
         s.clock.start(interval);
     else
         s.clock.stop();
-    view_resized();
+    // A layout pass changes many attributes with repainting off; it is shown once, when it comes on.
+    if (s.redraw)
+        view_resized();
     refresh();
 }
 

@@ -119,6 +119,24 @@ data_object login_form(const QString& name, bool typed)
     };
 }
 
+/// A settlement's way and a void flag: radio buttons and a check box.
+data_object choice_form()
+{
+    object_definition way = field("方式", 400, 16, 600, 150, 10);
+    way.edit = edit_style::radio_buttons;
+    way.codes = {{"按时间结帐", 1}, {"按编号结帐", 2}};
+    object_definition voided = field("作废", 400, 200, 600, 76, 20);
+    voided.edit = edit_style::check_box;
+    voided.codes = {{"作废", "1"}, {"正常", "0"}};
+    return {
+        .name = "dwt_choices",
+        .columns = {{"方式", long_type}, {"作废", char_type(1)}},
+        .detail_height = 300,
+        .objects = {way, voided},
+        .background = colours::pale_green,
+    };
+}
+
 const QString stripes = "if(mod(getrow(), 2) = 0, rgb(250, 200, 120), rgb(255, 255, 255))";
 
 data_object price_list()
@@ -215,6 +233,7 @@ data_object long_list()
 
 const data_object_registrar registrations[] = {
     {"dwt_entry", entry_form},
+    {"dwt_choices", choice_form},
     {"dwt_operators", operator_list},
     {"dwt_login", [] { return login_form("dwt_login", false); }},
     {"dwt_login_typed", [] { return login_form("dwt_login_typed", true); }},
@@ -300,6 +319,18 @@ long probe::dberror(int code, const QString& text)
     datawindow::dberror(code, text);
     log << QStringLiteral("dberror");
     return dberror_answer;
+}
+
+void probe::printstart(int pagesmax)
+{
+    datawindow::printstart(pagesmax);
+    log << QStringLiteral("printstart %1").arg(pagesmax);
+}
+
+void probe::printend(int pagesprinted)
+{
+    datawindow::printend(pagesprinted);
+    log << QStringLiteral("printend %1").arg(pagesprinted);
 }
 
 QStringList probe::take(const QString& events)

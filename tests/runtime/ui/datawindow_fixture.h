@@ -55,6 +55,8 @@ public:
     long itemerror(int row, const dwobject& dwo, const QString& data) override;
     void retrieveend(int rowcount) override;
     long dberror(int code, const QString& text) override;
+    void printstart(int pagesmax) override;
+    void printend(int pagesprinted) override;
 
     /// The entries of the log for these events ("itemchanged|itemerror"), and forgets the whole log.
     QStringList take(const QString& events);

@@ -116,6 +116,35 @@ TEST_F(datawindow_form, an_access_key_takes_the_field_before_its_button_acts)
     EXPECT_EQ(form.take("itemchanged"), QStringList{"itemchanged 1 名称 钱七"});
 }
 
+TEST_F(datawindow_form, enter_presses_the_default_button_once_the_field_is_taken)
+{
+    probe& form = open_desk().form;
+    value seen;
+    desk->save.set_default(true);
+    desk->save.on_click = [&] { seen = form.get_item(1, u"名称"); };
+    form.set_focus();
+    type("孙八");
+    press(Qt::Key_Return);
+    EXPECT_EQ(desk->save.clicks, 1);
+    EXPECT_EQ(seen, value("孙八"));
+}
+
+TEST_F(datawindow_form, radio_buttons_and_a_check_box_take_the_arrows_and_the_space_bar)
+{
+    probe& form = open_desk().form;
+    ASSERT_TRUE(form.set_dataobject(u"dwt_choices"));
+    form.insert_row(0);
+    (void)form.set_item(1, u"方式", value(1));
+    form.set_focus();
+    press(Qt::Key_Down);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(form.get_item(1, u"方式"), value(2));
+    press(Qt::Key_Space);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(form.get_item(1, u"作废"), value("1"));
+    EXPECT_EQ(form.take("itemchanged"), (QStringList{"itemchanged 1 方式 2", "itemchanged 1 作废 1"}));
+}
+
 TEST_F(datawindow_form, the_operator_is_picked_by_down_key_by_typed_code_and_from_the_open_list)
 {
     probe& form = open_desk().form;
