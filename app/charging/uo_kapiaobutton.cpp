@@ -1,13 +1,15 @@
 #include "app/charging/uo_kapiaobutton.h"
+#include "app/charging/uo_kapiaobutton_holder.h"
 
 namespace vx {
 
 namespace {
 
 // In one column, each stretched to its row's height at the width 411.
-bar_button in_column(const char* name, const char* caption, const char* picture, int row, int tab_order)
+desk::bar_button in_column(const char* name, const char* caption, const char* picture, int row, int tab_order)
 {
     return {.name = name,
+            .code = QString(caption).mid(1, 1),
             .caption = caption,
             .picture = picture,
             .made = {0, (row - 1) * 108, 347, 108},
@@ -23,7 +25,7 @@ bar_button in_column(const char* name, const char* caption, const char* picture,
                      .object_height = 108}};
 }
 
-const bar_button buttons[] = {
+const desk::bar_button buttons[] = {
     in_column("pb_6", "&Q退出", "htuichu.gif", 6, 30),      in_column("pb_5", "&H换票", "hpici.GIF", 5, 40),
     in_column("pb_4", "&C重打", "hdayinshezhi.gif", 4, 20), in_column("pb_3", "&S收费", "hjinE.gif", 3, 30),
     in_column("pb_2", "&Z作废", "Hjiaoban.gif", 2, 10),     in_column("pb_1", "&T提单", "Htidan.gif", 1, 20),
@@ -35,6 +37,21 @@ uo_kapiaobutton::uo_kapiaobutton(control_host& host, QString name, dispatcher co
     : button_bar(host, std::move(name), buttons, std::move(command))
 {
     set_size(357, 624);
+}
+
+void uo_kapiaobutton_disposal::operator()(uo_kapiaobutton* bar) const
+{
+    delete bar;
+}
+
+uo_kapiaobutton_holder make_uo_kapiaobutton(control_host& host, QString name,
+                                            std::function<void(const QString& code)> command,
+                                            const constraint_variables& cell)
+{
+    uo_kapiaobutton_holder bar(new uo_kapiaobutton(host, std::move(name), std::move(command)));
+    bar->constraint() = cell;
+    bar->set_size(cell.object_width, cell.object_height);
+    return bar;
 }
 
 } // namespace vx

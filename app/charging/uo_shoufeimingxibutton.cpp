@@ -5,10 +5,11 @@ namespace vx {
 namespace {
 
 // In one row, each centred in its cell at its own size.
-bar_button in_row(const char* name, const char* caption, const char* picture, int column, int x,
-                  int tab_order)
+desk::bar_button in_row(const char* name, const char* caption, const char* picture, int column, int x,
+                        int tab_order)
 {
     return {.name = name,
+            .code = QString(caption).mid(1, 1),
             .caption = caption,
             .picture = picture,
             .made = {x, 20, 347, 108},
@@ -23,7 +24,7 @@ bar_button in_row(const char* name, const char* caption, const char* picture, in
                      .object_height = 108}};
 }
 
-const bar_button buttons[] = {
+const desk::bar_button buttons[] = {
     in_row("pb_8", "&Q退出", "htuichu.gif", 8, 2834, 40),
     in_row("pb_7", "&P打印", "hdayinshezhi.gif", 7, 2455, 40),
     in_row("pb_6", "&E结尾", "hMOYE.gif", 6, 2066, 30),

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/common/button_bar.h"
+#include "app/shell/button_bar.h"
 
 namespace vx {
 
 /// The receipts browser's bar: a row of eight buttons under the lists, raising "C" list, "T" recall,
 /// "B" first row, "U" previous page, "D" next page, "E" last row, "P" export and "Q" exit.
-class uo_shoufeimingxibutton : public button_bar {
+class uo_shoufeimingxibutton : public desk::button_bar {
 public:
     uo_shoufeimingxibutton(control_host& host, QString name, dispatcher command);
 };
