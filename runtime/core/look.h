@@ -46,7 +46,4 @@ enum class letter_case { any, upper, lower };
 
 enum class border_style { none = 0, box = 2, lowered = 5, raised = 6 };
 
-/// What an edit turns typed letters into.
-enum class letter_case { any, upper, lower };
-
 } // namespace vx
