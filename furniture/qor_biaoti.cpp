@@ -1,7 +1,7 @@
 #include "furniture/qor_biaoti.h"
 
 #include "furniture/border_width.h"
-#include "furniture/object_text.h"
+#include "furniture/object_modify.h"
 
 qor_biaoti::qor_biaoti(vx::control_host& host, QString name) : qor_datawindow(host, std::move(name))
 {

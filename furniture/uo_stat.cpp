@@ -1,6 +1,6 @@
 #include "furniture/uo_stat.h"
 
-#include "furniture/object_text.h"
+#include "furniture/object_modify.h"
 
 uo_stat::uo_stat(vx::control_host& host, QString name) : qor_datawindow(host, std::move(name))
 {

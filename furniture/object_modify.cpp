@@ -1,4 +1,4 @@
-#include "furniture/object_text.h"
+#include "furniture/object_modify.h"
 
 #include "runtime/ui/datawindow.h"
 
