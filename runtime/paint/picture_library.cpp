@@ -1,6 +1,7 @@
 #include "runtime/paint/picture_library.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 
 namespace vx {
@@ -23,6 +24,17 @@ QString resource_named(const QString& file_name)
 QImage load_picture(QStringView path)
 {
     static QHash<QString, QImage> read;
+    // A file that the centre put in place (its own wallpaper) comes before the picture built in.
+    if (const QFileInfo file(path.toString()); !path.endsWith(u'!') && file.isFile()) {
+        const QString key = file.absoluteFilePath();
+        if (const auto found = read.constFind(key); found != read.constEnd())
+            return *found;
+        QImage image(key);
+        if (!image.isNull()) {
+            read.insert(key, image);
+            return image;
+        }
+    }
     const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
     QString file_name = path.mid(slash + 1).toString().toLower();
     if (file_name.endsWith(u'!'))
