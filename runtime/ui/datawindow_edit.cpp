@@ -67,9 +67,6 @@ int datawindow::accept_text()
         std::optional<value> taken;
         if (const std::optional<value> read = s.editor->read())
             taken = convert(*read, type.type);
-        long answer = 1;
-        if (taken)
-            answer = itemchanged(row, dwo, data);
         const auto store_it = [&] {
             if (!s.edit_dropped && row <= row_count()) {
                 const running own(s.storing);
@@ -77,24 +74,33 @@ int datawindow::accept_text()
             }
             return 1;
         };
-        if (answer == 0) {
-            result = store_it();
-        } else if (answer == 2) {
-            result = 1;
-        } else {
+        // A text that the column's type does not take, or that itemchanged refuses, is an item error.
+        const auto item_error = [&] {
             switch (itemerror(row, dwo, data)) {
             case message_and_refuse:
                 (void)message_box(QStringLiteral("提示"), QStringLiteral("您输入的数据不正确,请重新输入!"));
-                break;
-            case refuse:
-                break;
+                return -1;
             case take:
-                result = taken ? store_it() : 1;
-                break;
+                return taken ? store_it() : 1;
             case set_aside:
+                return 1;
+            case refuse:
+            default:
+                return -1;
+            }
+        };
+        if (!taken) {
+            result = item_error();
+        } else {
+            switch (itemchanged(row, dwo, data)) {
+            case 0:
+                result = store_it();
+                break;
+            case 2:
                 result = 1;
                 break;
             default:
+                result = item_error();
                 break;
             }
         }

@@ -1,17 +1,15 @@
 #include "runtime/ui/datawindow.h"
 
-#include "runtime/ui/data_window_geometry.h"
 #include "runtime/ui/data_window_state.h"
 #include "runtime/ui/data_window_view.h"
 
 #include <QApplication>
-#include <QScrollBar>
 
 #include <algorithm>
 
 namespace vx {
 
-// The current row and column, what Tab reaches, scrolling, and what the store tells.
+// The current row and column, and what Tab reaches.
 
 int datawindow::get_row() const
 {
@@ -175,163 +173,6 @@ void datawindow::refresh()
 {
     if (state_->redraw)
         view_->viewport()->update();
-}
-
-void datawindow::view_resized()
-{
-    state& s = *state_;
-    if (!s.store.has_definition())
-        return;
-    band_painter& painter = s.painting();
-    const int height = view_->viewport()->height();
-    const int last = data_window_geometry::last_first_row(painter, row_count(), height);
-    s.first_row = std::clamp(s.first_row, 1, last);
-    const data_window_geometry shown(painter, row_count(), height, s.first_row);
-    const int whole = shown.last_whole_row();
-    s.adjusting_scroll = true;
-    QScrollBar& rows = *view_->verticalScrollBar();
-    rows.setRange(0, last - 1);
-    rows.setPageStep(std::max(whole - s.first_row + 1, 1));
-    rows.setValue(s.first_row - 1);
-    QScrollBar& across = *view_->horizontalScrollBar();
-    const int width = view_->viewport()->width();
-    across.setRange(0, std::max(static_cast<int>(std::ceil(painter.width())) - width, 0));
-    across.setPageStep(std::max(width, 1));
-    s.adjusting_scroll = false;
-    place_editor();
-}
-
-void datawindow::scrolled_to(int first_row)
-{
-    state& s = *state_;
-    const bool rows_moved = first_row != s.first_row;
-    s.first_row = first_row;
-    place_editor();
-    refresh();
-    if (rows_moved && !s.adjusting_scroll)
-        scrollvertical(first_row);
-}
-
-void datawindow::show_row(int row)
-{
-    state& s = *state_;
-    if (!s.store.has_definition())
-        return;
-    const int first = data_window_geometry::first_row_showing(s.painting(), row_count(),
-                                                              view_->viewport()->height(), s.first_row, row);
-    if (first == s.first_row)
-        return;
-    s.first_row = first;
-    view_resized();
-    refresh();
-}
-
-int datawindow::first_row_on_page() const
-{
-    return row_count() > 0 ? state_->first_row : 0;
-}
-
-int datawindow::last_row_on_page() const
-{
-    state& s = *state_;
-    if (!s.store.has_definition() || row_count() == 0)
-        return 0;
-    return data_window_geometry(s.painting(), row_count(), view_->viewport()->height(), s.first_row)
-        .last_whole_row();
-}
-
-int datawindow::scroll_to_row(int row)
-{
-    return go_to(std::clamp(row, std::min(1, row_count()), row_count()), state_->column) == 1 ? get_row()
-                                                                                              : -1;
-}
-
-int datawindow::scroll_next_row()
-{
-    return scroll_to_row(get_row() + 1);
-}
-
-int datawindow::scroll_prior_row()
-{
-    return scroll_to_row(get_row() - 1);
-}
-
-int datawindow::scroll_next_page()
-{
-    state& s = *state_;
-    if (row_count() == 0 || !s.store.has_definition())
-        return -1;
-    const int height = view_->viewport()->height();
-    const int page = std::max(last_row_on_page() - s.first_row + 1, 1);
-    const int last = data_window_geometry::last_first_row(s.painting(), row_count(), height);
-    const int top = std::min(s.first_row + page, last);
-    if (go_to(top, s.column) != 1)
-        return -1;
-    s.first_row = top;
-    view_resized();
-    refresh();
-    return top;
-}
-
-int datawindow::scroll_prior_page()
-{
-    state& s = *state_;
-    if (row_count() == 0 || !s.store.has_definition())
-        return -1;
-    const int page = std::max(last_row_on_page() - s.first_row + 1, 1);
-    const int top = std::max(s.first_row - page, 1);
-    if (go_to(top, s.column) != 1)
-        return -1;
-    s.first_row = top;
-    view_resized();
-    refresh();
-    return top;
-}
-
-// What the store tells. It tells after the change; the handlers raised here may change it again.
-
-void datawindow::rows_changed()
-{
-    state& s = *state_;
-    if (s.accepting)
-        s.edit_dropped = true;
-    else
-        drop_editor();
-    view_resized();
-    report_row();
-    refresh();
-}
-
-void datawindow::item_changed(int row, int column)
-{
-    state& s = *state_;
-    const bool edited_cell = row == s.edit_row && column == s.edit_column && s.editor;
-    if (edited_cell && s.accepting && !s.storing)
-        s.edit_dropped = true;
-    else if (edited_cell && !s.accepting)
-        s.editor->show(s.store.item(row, column));
-    refresh();
-}
-
-void datawindow::definition_changed()
-{
-    state& s = *state_;
-    s.painter.reset();
-    if (!column_object(s.column))
-        s.column = first_column();
-    if (s.accepting)
-        s.edit_dropped = true;
-    else
-        drop_editor();
-    const int interval = s.store.definition().timer_interval;
-    if (interval > 0)
-        s.clock.start(interval);
-    else
-        s.clock.stop();
-    // A layout pass changes many attributes with repainting off; it is shown once, when it comes on.
-    if (s.redraw)
-        view_resized();
-    refresh();
 }
 
 } // namespace vx

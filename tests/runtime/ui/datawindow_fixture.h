@@ -42,6 +42,8 @@ public:
     answer on_itemerror = [](int, const dwobject&, const QString&) { return 1L; };
     std::function<void(int row)> on_rowfocuschanged;
     long dberror_answer = 1;
+    /// What `rowfocuschanging` answers: not 0 keeps the row.
+    long rowfocuschanging_answer = 0;
     /// Enter moves on as Tab does, as most of the desk's data windows make it.
     bool enter_as_tab = false;
 
@@ -49,10 +51,13 @@ public:
     long clicked(int xpos, int ypos, int row, const dwobject& dwo) override;
     long doubleclicked(int xpos, int ypos, int row, const dwobject& dwo) override;
     void buttonclicked(int row, long actionreturncode, const dwobject& dwo) override;
+    long rowfocuschanging(int currentrow, int newrow) override;
     void rowfocuschanged(int currentrow) override;
     void itemfocuschanged(int row, const dwobject& dwo) override;
     long itemchanged(int row, const dwobject& dwo, const QString& data) override;
     long itemerror(int row, const dwobject& dwo, const QString& data) override;
+    void editchanged(int row, const dwobject& dwo, const QString& data) override;
+    void scrollvertical(int scrollpos) override;
     void retrieveend(int rowcount) override;
     long dberror(int code, const QString& text) override;
     void printstart(int pagesmax) override;

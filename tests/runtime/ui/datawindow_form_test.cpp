@@ -66,6 +66,16 @@ TEST_F(datawindow_form, a_field_left_unchanged_raises_nothing)
     EXPECT_TRUE(form.get_item(1, u"名称").is_null());
 }
 
+TEST_F(datawindow_form, each_keystroke_raises_editchanged)
+{
+    probe& form = open_desk().form;
+    form.set_focus();
+    type("ab");
+    type("王");
+    EXPECT_EQ(form.take("editchanged"),
+              (QStringList{"editchanged 1 名称 a", "editchanged 1 名称 ab", "editchanged 1 名称 ab王"}));
+}
+
 TEST_F(datawindow_form, a_protected_field_is_passed_over)
 {
     probe& form = open_desk().form;
@@ -77,6 +87,22 @@ TEST_F(datawindow_form, a_protected_field_is_passed_over)
     press(Qt::Key_Tab);
     EXPECT_EQ(focused_control(), "lines") << "代码 is protected while 名称 is 锁";
     EXPECT_EQ(form.set_column(u"备注"), -1) << "a field without tab order is never entered";
+}
+
+TEST_F(datawindow_form, protection_set_by_attribute_is_followed_at_once)
+{
+    probe& lines = open_desk().lines;
+    ASSERT_EQ(lines.retrieve({"00000001"}), 2);
+    EXPECT_EQ(lines.modify(u"价格.protect='0' 收费代码.protect='1'"), "");
+    lines.set_focus();
+    EXPECT_EQ(lines.get_column_name(), "数量") << "the code can no longer be entered";
+    press(Qt::Key_Tab);
+    EXPECT_EQ(lines.get_column_name(), "价格");
+    type("9");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(lines.get_item(1, u"价格"), value(9));
+    EXPECT_EQ(lines.get_row(), 2);
+    EXPECT_EQ(lines.get_column_name(), "数量");
 }
 
 TEST_F(datawindow_form, enter_moves_on_where_keydown_makes_it_and_the_program_sets_columns)
@@ -182,6 +208,12 @@ TEST_F(datawindow_form, the_operator_is_picked_by_down_key_by_typed_code_and_fro
     EXPECT_EQ(edited_text(), "王五");
     EXPECT_EQ(form.accept_text(), 1);
     EXPECT_EQ(form.get_item(1, u"xingming"), value("03"));
+
+    // The list behind the field is the program's to read, as the sign-in does.
+    data_store* operators = form.get_child(u"xingming");
+    ASSERT_NE(operators, nullptr);
+    EXPECT_EQ(operators->find(u"编号 = '03'", 1, operators->row_count()), 3);
+    EXPECT_EQ(form.get_child(u"kouling"), nullptr);
 }
 
 TEST_F(datawindow_form, an_operator_field_that_takes_typing_reads_a_code_or_a_name)

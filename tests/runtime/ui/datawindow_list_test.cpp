@@ -160,6 +160,14 @@ TEST_F(datawindow_list, scrolling_by_row_and_page_moves_the_current_row)
     area->verticalScrollBar()->setValue(99);
     EXPECT_EQ(list.first_row_on_page(), 100);
     EXPECT_EQ(list.get_row(), page + 1);
+    EXPECT_EQ(list.take("scrollvertical"), QStringList{"scrollvertical 100"});
+
+    // A handler that refuses the change of row keeps the row where it is.
+    list.rowfocuschanging_answer = 1;
+    EXPECT_EQ(list.scroll_to_row(5), -1);
+    EXPECT_EQ(list.get_row(), page + 1);
+    EXPECT_EQ(list.take("rowfocuschanging|rowfocuschanged"),
+              QStringList{QStringLiteral("rowfocuschanging %1 5").arg(page + 1)});
 }
 
 TEST_F(datawindow_list, a_title_click_has_row_0_and_the_title_and_a_row_click_makes_it_current)
