@@ -1,5 +1,4 @@
 #include "app/charging/uo_kapiaobutton.h"
-#include "app/charging/uo_kapiaobutton_holder.h"
 
 namespace vx {
 
@@ -37,21 +36,6 @@ uo_kapiaobutton::uo_kapiaobutton(control_host& host, QString name, dispatcher co
     : button_bar(host, std::move(name), buttons, std::move(command))
 {
     set_size(357, 624);
-}
-
-void uo_kapiaobutton_disposal::operator()(uo_kapiaobutton* bar) const
-{
-    delete bar;
-}
-
-uo_kapiaobutton_holder make_uo_kapiaobutton(control_host& host, QString name,
-                                            std::function<void(const QString& code)> command,
-                                            const constraint_variables& cell)
-{
-    uo_kapiaobutton_holder bar(new uo_kapiaobutton(host, std::move(name), std::move(command)));
-    bar->constraint() = cell;
-    bar->set_size(cell.object_width, cell.object_height);
-    return bar;
 }
 
 } // namespace vx

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "layout/datawindow/qor_datawindow.h"
+
+namespace vx {
+
+class uo_shoufei;
+
+/// The header of the charging form (fp): serial and invoice number, payer, department, date and void
+/// flag of the receipt on screen, laid out on two rows. Retrieving a stored receipt into it brings its
+/// lines along, locked where the receipt is voided.
+class invoice_header : public qor_datawindow {
+public:
+    invoice_header(uo_shoufei& panel, QString name);
+
+    void constructor() override;
+    /// Clears the header to one blank row and starts a new form.
+    void zengjia() override;
+    long keydown(key pressed, unsigned flags) override;
+    void retrieveend(int rowcount) override;
+    long itemerror(int row, const dwobject& dwo, const QString& data) override;
+    long dberror(int code, const QString& text) override;
+
+private:
+    uo_shoufei& panel_;
+};
+
+} // namespace vx

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/charging/notice.h"
+
+namespace vx {
+
+/// Shows a rule's notice to the cashier in a message box, and returns once it is answered.
+void tell(const notice& shown);
+
+/// Asks a question with Yes and No under the title "提示"; true only for Yes.
+bool ask(const QString& question);
+
+} // namespace vx

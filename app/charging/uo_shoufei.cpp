@@ -1,0 +1,100 @@
+#include "app/charging/uo_shoufei.h"
+
+#include "app/charging/charging_form.h"
+#include "app/charging/invoice_batch.h"
+#include "app/charging/receipt_store.h"
+#include "app/charging/tell.h"
+#include "app/common/globals.h"
+
+namespace vx {
+
+namespace {
+
+constraint_variables cell(int row, int column, int columns, int weight_x, int weight_y, int fill, int width,
+                          int height)
+{
+    return {.position_y = static_cast<std::int16_t>(row),
+            .position_x = static_cast<std::int16_t>(column),
+            .position_width = static_cast<std::int16_t>(columns),
+            .position_height = 1,
+            .weight_x = static_cast<std::int16_t>(weight_x),
+            .weight_y = static_cast<std::int16_t>(weight_y),
+            .area_fill = static_cast<std::int16_t>(fill),
+            .object_width = static_cast<std::int16_t>(width),
+            .object_height = static_cast<std::int16_t>(height)};
+}
+
+} // namespace
+
+uo_shoufei::uo_shoufei(control_host& host, QString name)
+    : qor_panel(host, std::move(name)), uo_1(*this, "uo_1", [this](const QString& code) { command(code); }),
+      sf(*this, "sf"), jg(*this, "jg"), fp(*this, "fp"), cashier_(shoufeirenyuan)
+{
+    set_size(3721, 1868);
+    set_background_colour(colours::pale_green);
+    set_text("********门诊收费********");
+    fp.constraint() = cell(1, 1, 2, 1, 0, 1, 3662, 270);
+    fp.set_size(3662, 272);
+    fp.set_tab_order(10);
+    sf.constraint() = cell(2, 1, 1, 1, 0, 1, 1600, 660);
+    sf.set_height(660);
+    sf.set_tab_order(20);
+    uo_1.constraint() = cell(2, 2, 1, 0, 0, 0, 366, 660);
+    uo_1.set_size(366, 660);
+    jg.constraint() = cell(4, 1, 2, 1, 100, 3, 1600, 700);
+}
+
+void uo_shoufei::constructor()
+{
+    qor_panel::constructor();
+    setconstraint();
+}
+
+void uo_shoufei::huanpiao()
+{
+    if (fp.row_count() >= 1) {
+        receipt_header shown = form_of(fp.store(), sf.store()).header;
+        if (offers_void(sqlca, shown) && ask("当前发票还没有使用过,你是否需要作废?")) {
+            if (const outcome voided = void_unused_number(sqlca, shown); !voided.ok()) {
+                tell(*voided.failure);
+                return;
+            }
+        }
+    }
+    const number_choice next = take_form_number(sqlca);
+    if (next.failure) {
+        tell(*next.failure);
+        return;
+    }
+    fp.set_enabled(true);
+    sf.set_enabled(true);
+    prepare_form(fp.store(), sf.store(), next.number, cashier_);
+    stored_on_screen_ = false;
+    fp.set_focus();
+    fp.set_column(u"姓名");
+    dangqianph = next.number;
+    tuipiaoshouquan = quanxian == right::administrator;
+}
+
+void uo_shoufei::pick_item()
+{
+    const int line = sf.get_row();
+    const int item = jg.get_row();
+    if (line < 1 || item < 1 || stored_on_screen_)
+        return;
+    take_item(sf.store(), line, jg.store(), item);
+    sf.set_focus();
+    sf.set_column(u"收费代码");
+}
+
+void uo_shoufei::show_stored_lines()
+{
+    if (fp.row_count() < 1)
+        return;
+    stored_on_screen_ = true;
+    sf.retrieve({fp.get_item(1, u"流水编号")});
+    if (fp.get_item(1, u"作废") == value("1"))
+        sf.lock();
+}
+
+} // namespace vx

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/charging/invoice_header.h"
+#include "app/charging/item_lines.h"
+#include "app/charging/price_list.h"
+#include "app/charging/uo_kapiaobutton.h"
+#include "layout/panel/qor_panel.h"
+
+namespace vx {
+
+/// The charging panel (门诊收费): the header of the form being filled, its five item lines with the
+/// bar of charging commands beside them, and the price list below. It keeps the state of the form on
+/// screen: its invoice number and whether it may take refund lines.
+///
+/// The form is either one in use (a prepared header not stored yet, on the current number of the book
+/// in use) or a stored receipt (recalled, or left on screen after its charge when the books ran out);
+/// a stored one is never charged again nor written into by the price list.
+class uo_shoufei : public qor_panel {
+public:
+    uo_shoufei(control_host& host, QString name);
+
+    void constructor() override;
+
+    /// A new form (换票): offers to void the number on the form where it was never used, takes the
+    /// number of the book in use and clears header and lines. Where there is no number it says why
+    /// and leaves the form as it was.
+    void huanpiao();
+    /// The bar's commands: "T" recall, "Z" void, "H" new form, "S" charge, "C" reprint, "Q" exit.
+    void command(const QString& code);
+
+    /// The price list's Enter: its current item into the item lines' current line.
+    void pick_item();
+    /// After the header was retrieved: the stored lines of that receipt, locked where it is voided.
+    void show_stored_lines();
+
+    /// The invoice number of the form in use.
+    QString dangqianph;
+    /// Lines with a quantity of zero or less are allowed on this form.
+    bool tuipiaoshouquan = false;
+
+    uo_kapiaobutton uo_1;
+    item_lines sf;
+    price_list jg;
+    invoice_header fp;
+
+private:
+    void recall();
+    void void_form();
+    void charge();
+    void reprint();
+
+    QString cashier_; ///< the operator who signed in, written into each form
+    /// The header shows a stored receipt.
+    bool stored_on_screen_ = false;
+};
+
+} // namespace vx

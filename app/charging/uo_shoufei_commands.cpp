@@ -1,0 +1,109 @@
+// The charging panel's commands, as its bar raises them.
+
+#include "app/charging/charging_form.h"
+#include "app/charging/receipt_print.h"
+#include "app/charging/receipt_store.h"
+#include "app/charging/tell.h"
+#include "app/charging/uo_shoufei.h"
+#include "runtime/ui/window_registry.h"
+
+namespace vx {
+
+void uo_shoufei::command(const QString& code)
+{
+    if (code == "T")
+        recall();
+    else if (code == "Z")
+        void_form();
+    else if (code == "H")
+        huanpiao();
+    else if (code == "S")
+        charge();
+    else if (code == "C")
+        reprint();
+    else if (code == "Q")
+        close_window(parent_window());
+}
+
+void uo_shoufei::recall()
+{
+    open_window("win_tidan");
+    const QString number = the_message().text;
+    if (number.isEmpty())
+        return;
+    fp.retrieve({number});
+    fp.set_enabled(false);
+    sf.set_enabled(false);
+}
+
+// Voiding the form in use stores its header as voided and consumes its number; voiding a stored
+// receipt writes its flag alone. Where it fails, the form shows what it showed before.
+void uo_shoufei::void_form()
+{
+    if (fp.accept_text() == -1)
+        return;
+    receipt_header shown = form_of(fp.store(), sf.store()).header;
+    if (fp.row_count() < 1 || shown.voided) {
+        tell({"提示", "当前收费单据已经被作废过,您不能再次作废!"});
+        return;
+    }
+    if (!ask("您确认要作废当前选择的收费单据吗?") || shown.number.trimmed().isEmpty())
+        return;
+    if (state_of(sqlca, shown) == header_state::unstored && !ask("当前发票还没有使用过,你是否需要作废?"))
+        return;
+    if (const outcome voided = void_receipt(sqlca, shown); !voided.ok()) {
+        tell(*voided.failure);
+        return;
+    }
+    show_stored(fp.store(), shown);
+    stored_on_screen_ = true;
+    huanpiao();
+}
+
+// Header, lines and the next number are stored together or not at all; then the receipt prints and
+// the next form comes up. Esc in the payment leaves the form as typed.
+void uo_shoufei::charge()
+{
+    if (fp.accept_text() == -1 || sf.accept_text() == -1) {
+        // A code with several items has sent the cashier to the price list to pick first.
+        if (!jg.has_focus())
+            tell({"错误", "请检查您输入的收费项目是否有错误,然后再试!"});
+        return;
+    }
+    receipt form = form_of(fp.store(), sf.store());
+    if (const outcome refused = chargeable(sqlca, form); !refused.ok()) {
+        tell(*refused.failure);
+        return;
+    }
+    open_with_parm("win_shoufei", amount_due(form.lines).text());
+    const QString answer = the_message().text;
+    if (answer == "0")
+        huanpiao();
+    if (answer != "1")
+        return;
+    if (const outcome stored = charge_receipt(sqlca, form); !stored.ok()) {
+        tell(*stored.failure);
+        return;
+    }
+    show_stored(fp.store(), form.header);
+    stored_on_screen_ = true;
+    if (const receipt_printout printed = print_receipt(sqlca, form.header.number); printed.failure)
+        tell(*printed.failure);
+    huanpiao();
+}
+
+void uo_shoufei::reprint()
+{
+    const receipt shown = form_of(fp.store(), sf.store());
+    if (shown.header.voided || sf.row_count() < 1) {
+        tell({"提示", "您不能对作废发票重新打印!"});
+        return;
+    }
+    if (state_of(sqlca, shown.header) == header_state::charged) {
+        if (const receipt_printout printed = print_receipt(sqlca, shown.header.number); printed.failure)
+            tell(*printed.failure);
+    }
+    huanpiao();
+}
+
+} // namespace vx
