@@ -63,6 +63,12 @@ bool draw_missing_passwords(desk_settings& settings)
     return missing;
 }
 
+desk_settings& current_settings()
+{
+    static desk_settings settings;
+    return settings;
+}
+
 } // namespace
 
 std::optional<desk_settings> load_settings(const QString& file)
@@ -106,6 +112,16 @@ bool save_settings(const QString& file, const desk_settings& settings)
                                   settings.initial_password, settings.first_administrator_password);
     writing.write(text.toUtf8());
     return writing.commit();
+}
+
+const desk_settings& settings_in_use()
+{
+    return current_settings();
+}
+
+void use_settings(const desk_settings& settings)
+{
+    current_settings() = settings;
 }
 
 } // namespace desk

@@ -37,4 +37,8 @@ std::optional<desk_settings> load_settings(const QString& file);
 /// Writes the file whole or not at all, readable by its owner alone.
 [[nodiscard]] bool save_settings(const QString& file, const desk_settings& settings);
 
+/// The settings that start-up read, for the rest of the run; as made until then.
+const desk_settings& settings_in_use();
+void use_settings(const desk_settings& settings);
+
 } // namespace desk

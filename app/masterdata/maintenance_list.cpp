@@ -1,0 +1,56 @@
+#include "app/masterdata/maintenance_list.h"
+
+namespace desk {
+
+maintenance_list::maintenance_list(vx::control_host& host, QString name, QStringView data_object,
+                                   bool enter_as_tab)
+    : qor_datawindow(host, std::move(name)), enter_as_tab_(enter_as_tab)
+{
+    (void)set_dataobject(data_object);
+    set_vertical_scroll_bar(true);
+}
+
+void maintenance_list::constructor()
+{
+    qor_datawindow::constructor();
+    set_transaction(vx::sqlca);
+    retrieve();
+}
+
+long maintenance_list::itemerror(int row, const vx::dwobject& dwo, const QString& data)
+{
+    qor_datawindow::itemerror(row, dwo, data);
+    return 1;
+}
+
+long maintenance_list::dberror(int code, const QString& text)
+{
+    qor_datawindow::dberror(code, text);
+    return 1;
+}
+
+void maintenance_list::rowfocuschanged(int currentrow)
+{
+    qor_datawindow::rowfocuschanged(currentrow);
+    select_row(0, false);
+    select_row(currentrow, true);
+}
+
+long maintenance_list::keydown(vx::key pressed, unsigned flags)
+{
+    qor_datawindow::keydown(pressed, flags);
+    if (!enter_as_tab_ || pressed != vx::key::enter)
+        return 0;
+    send_key(vx::key::tab);
+    return 1;
+}
+
+int maintenance_list::find_literal(QStringView column, const QString& text) const
+{
+    for (int row = 1; row <= row_count(); ++row)
+        if (get_item(row, column).text() == text)
+            return row;
+    return 0;
+}
+
+} // namespace desk

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "layout/datawindow/qor_datawindow.h"
+
+namespace desk {
+
+/// A list or grid of master data as the maintenance windows hold it: read whole through the desk's
+/// connection when it is constructed, the current row highlighted, no box of the runtime's for a
+/// refused entry or a database error (the saving window says what failed), and, where asked, Enter
+/// moving on as Tab does.
+class maintenance_list : public qor_datawindow {
+public:
+    maintenance_list(vx::control_host& host, QString name, QStringView data_object, bool enter_as_tab);
+
+    void constructor() override;
+    long itemerror(int row, const vx::dwobject& dwo, const QString& data) override;
+    long dberror(int code, const QString& text) override;
+    void rowfocuschanged(int currentrow) override;
+    long keydown(vx::key pressed, unsigned flags) override;
+
+    /// The row given as a literal value: the first, from the top, whose `column` holds exactly `text`;
+    /// 0 for none.
+    int find_literal(QStringView column, const QString& text) const;
+
+private:
+    bool enter_as_tab_;
+};
+
+} // namespace desk

@@ -1,0 +1,63 @@
+#include "app/masterdata/win_keshixinxi.h"
+
+#include "app/common/save.h"
+#include "app/shell/frame_paint.h"
+#include "runtime/ui/message_box.h"
+#include "runtime/ui/window_registry.h"
+
+namespace {
+
+const bool registered = vx::register_window<win_keshixinxi>("win_keshixinxi");
+
+desk::bar_button command(const char* name, const char* code, const char* caption, const char* picture, int x,
+                         int tab_order)
+{
+    return {name, code, caption, QString("D:\\vennox\\PICTURE\\") + picture, {x, 0, 347, 108}, tab_order, {}};
+}
+
+const desk::bar_button department_buttons[] = {
+    command("pb_4", "T", "&T退出", "htuichu.gif", 1221, 20),
+    command("pb_3", "B", "&B保存", "hbaocun.gif", 837, 30),
+    command("pb_2", "S", "&S删除", "hshanchu.gif", 453, 20),
+    command("pb_1", "Z", "&Z增加", "Hzengjia.gif", 69, 20),
+};
+
+} // namespace
+
+win_keshixinxi::win_keshixinxi()
+    : window({.type = vx::window_type::response,
+              .title = "科室信息",
+              .place = {0, 0, 1669, 912},
+              .background = vx::colours::pale_green,
+              .centred = true}),
+      buttons(*this, "buttons", department_buttons, [this](const QString& code) { command(code); })
+{
+    buttons.set_position(0, 688);
+    buttons.set_size(1669, 108);
+    buttons.set_border(vx::border_style::none);
+    buttons.set_tab_order(20);
+    dw_1.set_position(0, 0);
+    dw_1.set_size(1650, 660);
+    dw_1.set_tab_order(10);
+}
+
+void win_keshixinxi::move(int xpos, int ypos)
+{
+    window::move(xpos, ypos);
+    desk::paint_main_frame();
+}
+
+void win_keshixinxi::command(const QString& code)
+{
+    if (code == "Z") {
+        dw_1.scroll_to_row(dw_1.insert_row(0));
+    } else if (code == "S") {
+        if (dw_1.get_row() > 0 && vx::message_box("提示", "您确认要删除当前选择的科室信息吗?",
+                                                  vx::box_icon::question, vx::box_buttons::yes_no) == 1)
+            dw_1.delete_row(dw_1.get_row());
+    } else if (code == "B") {
+        (void)vx::save(vx::sqlca, {{[&] { return dw_1.update() == 1; }, "您在保存科室信息时出现错误!"}});
+    } else if (code == "T") {
+        vx::close_window(*this);
+    }
+}

@@ -1,0 +1,83 @@
+#include "app/masterdata/win_shoufeixiangmu.h"
+
+#include "app/common/save.h"
+#include "runtime/ui/message_box.h"
+#include "runtime/ui/window_registry.h"
+
+namespace {
+
+const bool registered = vx::register_window<win_shoufeixiangmu>("win_shoufeixiangmu");
+
+desk::bar_button command(const char* name, const char* code, const char* caption, const char* picture, int x,
+                         int tab_order)
+{
+    return {name, code, caption, QString("D:\\vennox\\PICTURE\\") + picture, {x, 0, 347, 108}, tab_order, {}};
+}
+
+const desk::bar_button item_buttons[] = {
+    command("pb_6", "C", "查找", "hchazhao.gif", 1143, 40),
+    command("pb_5", "T", "退出", "htuichu.gif", 1893, 30),
+    command("pb_4", "X", "刷新", "hshuaxin.gif", 1518, 20),
+    command("pb_3", "B", "保存", "hbaocun.gif", 768, 30),
+    command("pb_2", "S", "删除", "hshanchu.gif", 393, 20),
+    command("pb_1", "Z", "增加", "Hzengjia.gif", 18, 20),
+};
+
+} // namespace
+
+win_shoufeixiangmu::win_shoufeixiangmu()
+    : window({.type = vx::window_type::response,
+              .title = "收费项目",
+              .place = {0, 0, 2272, 1440},
+              .centred = true}),
+      buttons(*this, "buttons", item_buttons, [this](const QString& code) { command(code); })
+{
+    buttons.set_position(0, 1192);
+    buttons.set_size(2272, 108);
+    buttons.set_border(vx::border_style::none);
+    buttons.set_background_colour(vx::colours::button_face);
+    buttons.set_tab_order(20);
+    for (std::size_t index = 0; index < buttons.button_count(); ++index)
+        buttons.button(index).set_font({.points = 12, .face = "Arial"});
+    dw_1.set_position(0, 0);
+    dw_1.set_size(2263, 1144);
+    dw_1.set_tab_order(10);
+}
+
+void win_shoufeixiangmu::command(const QString& code)
+{
+    if (code == "Z") {
+        dw_1.scroll_to_row(dw_1.insert_row(0));
+    } else if (code == "S") {
+        if (dw_1.get_row() > 0 && vx::message_box("提示", "您确认要删除当前选择收费项目吗?",
+                                                  vx::box_icon::question, vx::box_buttons::yes_no) == 1)
+            dw_1.delete_row(dw_1.get_row());
+    } else if (code == "B") {
+        (void)vx::save(vx::sqlca,
+                       {{[&] { return dw_1.update() == 1; }, "您在保存收费项目时出现错误!", "提示"}});
+    } else if (code == "C") {
+        find();
+    } else if (code == "X") {
+        dw_1.retrieve();
+    } else if (code == "T") {
+        vx::close_window(*this);
+    }
+}
+
+// The code typed is only compared: a quote in it is a character of the code sought.
+void win_shoufeixiangmu::find()
+{
+    for (;;) {
+        vx::open_with_parm("win_shuru", "请输入收费代码:");
+        const QString code = vx::the_message().text;
+        if (code.isEmpty())
+            return;
+        if (const int row = dw_1.find_literal(u"收费代码", code); row > 0) {
+            dw_1.scroll_to_row(row);
+            return;
+        }
+        if (vx::message_box("提示", "系统没有查找到该收费项目,是否继续查找?", vx::box_icon::question,
+                            vx::box_buttons::yes_no) != 1)
+            return;
+    }
+}

@@ -1,0 +1,83 @@
+// The register of invoice books, worked by its bar's access keys while charging goes on beside it.
+
+#include "app/masterdata/win_fapiaolingqujilu.h"
+#include "tests/app/support/books_fixture.h"
+#include "tests/app/support/shell_keyboard.h"
+#include "tests/support/expected_boxes.h"
+#include "tests/support/keyboard.h"
+#include "tests/support/widgets.h"
+
+namespace {
+
+using namespace vx::test;
+
+class register_window : public books_fixture {
+protected:
+    register_window()
+    {
+        exec("INSERT INTO 发票使用情况 (领票时间, 起始编号, 截止编号, 状态, 当前票号) "
+             "VALUES ('2026-12-01 09:00:00', '00000001', '00000100', '使用中', '00000042')");
+        window = vx::open_window<win_fapiaolingqujilu>();
+        EXPECT_NE(window, nullptr);
+        take_keyboard(*window);
+    }
+    desk::maintenance_list& lp() { return window->uo.lp; }
+    int books() { return *scalar("SELECT count(*) FROM 发票使用情况").to_integer(); }
+
+    win_fapiaolingqujilu* window = nullptr;
+};
+
+TEST_F(register_window, registers_a_new_book_and_deletes_only_new_ones)
+{
+    EXPECT_EQ(window->title(), "领取发票");
+    press_access_key('Z');
+    ASSERT_EQ(lp().row_count(), 2);
+    EXPECT_EQ(lp().get_row(), 2);
+    EXPECT_EQ(lp().get_item(2, u"状态").text(), "新票");
+    EXPECT_EQ(lp().get_item(2, u"领票时间").text(), "2026-12-29 09:00:00");
+    lp().set_focus();
+    lp().set_column(u"起始编号");
+    type("00000101");
+    press(Qt::Key_Return);
+    type("00000200");
+    press(Qt::Key_Return);
+    press_access_key('B');
+    EXPECT_EQ(books(), 2);
+    EXPECT_EQ(scalar("SELECT 截止编号 FROM 发票使用情况 WHERE 状态 = '新票'").text(), "00000200");
+
+    lp().set_row(1);
+    answer_box_of(*window, 'S', "提示", "该领票记录已经使用,您不能删除已经或正在使用的票据记录!");
+    lp().set_row(2);
+    answer_box_of(*window, 'S', "提示", "您确认要删除当前选择的领票记录吗?", 1);
+    EXPECT_EQ(lp().row_count(), 1);
+    press_access_key('X'); // 刷新 drops the deletion
+    EXPECT_EQ(lp().row_count(), 2);
+    press_access_key('T');
+    EXPECT_EQ(vx::find_window<win_fapiaolingqujilu>(), nullptr);
+}
+
+TEST_F(register_window,
+       a_save_fails_with_its_message_when_it_would_leave_two_books_in_use_or_write_over_charging)
+{
+    press_access_key('Z');
+    lp().set_focus();
+    ASSERT_TRUE(lp().set_item(2, u"起始编号", "00000101"));
+    ASSERT_TRUE(lp().set_item(2, u"状态", "使用中"));
+    answer_box_of(*window, 'B', "错误", "您在保存发票领取记录时出现错误!");
+    EXPECT_EQ(books(), 1);
+    EXPECT_EQ(lp().row_count(), 2) << "the list keeps what was typed";
+
+    // Stopping the book in use and starting the new one in the same save is fine.
+    ASSERT_TRUE(lp().set_item(1, u"状态", "停止使用"));
+    press_access_key('B');
+    EXPECT_EQ(scalar("SELECT 状态 FROM 发票使用情况 WHERE 起始编号 = '00000101'").text(), "使用中");
+
+    // Charging uses a number of the new book meanwhile; the register's rows are stale.
+    exec("UPDATE 发票使用情况 SET 当前票号 = '00000102' WHERE 状态 = '使用中'");
+    ASSERT_TRUE(lp().set_item(2, u"状态", "停止使用"));
+    answer_box_of(*window, 'B', "错误", "您在保存发票领取记录时出现错误!");
+    EXPECT_EQ(scalar("SELECT 状态 FROM 发票使用情况 WHERE 起始编号 = '00000101'").text(), "使用中");
+    press_access_key('T');
+}
+
+} // namespace

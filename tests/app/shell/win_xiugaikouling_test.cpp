@@ -1,0 +1,117 @@
+// The change of one's own password, typed as an operator would: Tab between the three fields, Alt+Q.
+
+#include "app/common/globals.h"
+#include "app/common/password.h"
+#include "runtime/ui/window_registry.h"
+#include "tests/app/support/books_fixture.h"
+#include "tests/app/support/shell_keyboard.h"
+#include "tests/support/expected_boxes.h"
+#include "tests/support/keyboard.h"
+#include "tests/support/widgets.h"
+
+#include <QLineEdit>
+
+namespace {
+
+class change_password : public books_fixture {
+protected:
+    change_password()
+    {
+        renyuanbianhao = "01";
+        kouling = scalar("SELECT 口令 FROM 操作人员 WHERE 编号 = '01'").text();
+    }
+
+    /// Opens the window and works it; it is left by 退出 at the end of `act`.
+    void in_window(const std::function<void()>& act)
+    {
+        vx::test::expect_window("win_xiugaikouling", [&](vx::window& opened) {
+            shown = &opened;
+            take_keyboard(opened);
+            act();
+            vx::test::press_access_key('T');
+        });
+        vx::open_window("win_xiugaikouling");
+    }
+    /// Alt+Q, which shows the box expected; the window takes the keyboard back after it, as the
+    /// window manager gives it back on a desktop.
+    void confirm(const QString& title, const QString& text)
+    {
+        vx::test::expect_box(title, text);
+        vx::test::press_access_key('Q');
+        take_keyboard(*shown);
+    }
+    static void fill(const QString& current, const QString& fresh, const QString& again)
+    {
+        for (const auto& [name, text] : {std::pair{"sle_1", current}, {"sle_2", fresh}, {"sle_3", again}}) {
+            vx::test::find(name)->setFocus();
+            vx::test::find<QLineEdit>(name)->clear();
+            vx::test::type(text);
+        }
+    }
+    static QString text_of(const char* name) { return vx::test::find<QLineEdit>(name)->text(); }
+    QString stored() { return scalar("SELECT 口令 FROM 操作人员 WHERE 编号 = '01'").text(); }
+
+    vx::window* shown = nullptr;
+};
+
+TEST_F(change_password, refuses_a_wrong_current_password_and_a_confirmation_that_differs)
+{
+    const QString before = stored();
+    in_window([&] {
+        EXPECT_EQ(vx::test::focused_control(), "sle_1");
+        vx::test::type("wrong");
+        vx::test::press(Qt::Key_Tab);
+        vx::test::type("new-1");
+        vx::test::press(Qt::Key_Tab);
+        vx::test::type("new-1");
+        confirm("提示", "您输入的原口令错误,请重新输入!");
+        EXPECT_EQ(text_of("sle_1"), "");
+        EXPECT_EQ(text_of("sle_2"), "new-1");
+        EXPECT_EQ(vx::test::focused_control(), "sle_1");
+
+        fill(administrator_password, "new-1", "new-2");
+        confirm("提示", "您输入的新口令再核对是无效,请重新输入!");
+        EXPECT_EQ(text_of("sle_1"), administrator_password);
+        EXPECT_EQ(text_of("sle_2"), "");
+        EXPECT_EQ(text_of("sle_3"), "");
+        EXPECT_EQ(vx::test::focused_control(), "sle_2");
+    });
+    EXPECT_EQ(stored(), before);
+}
+
+TEST_F(change_password, stores_the_new_password_which_counts_at_once)
+{
+    in_window([&] {
+        fill(administrator_password, "n'ew-12345XYZ", "n'ew-12345XYZ");
+        EXPECT_EQ(text_of("sle_2"), "n'ew-12345") << "ten characters at most";
+        confirm("提示", "您的新口令已经修改成功!");
+        EXPECT_TRUE(vx::password_matches(stored(), "n'ew-12345"));
+        EXPECT_TRUE(vx::password_matches(kouling, "n'ew-12345"));
+        EXPECT_EQ(text_of("sle_1"), administrator_password) << "the fields keep their text";
+
+        // Confirming again checks the old text against the new password.
+        confirm("提示", "您输入的原口令错误,请重新输入!");
+
+        // Both new fields empty: the empty password.
+        fill("n'ew-12345", "", "");
+        confirm("提示", "您的新口令已经修改成功!");
+    });
+    EXPECT_TRUE(vx::password_matches(stored(), ""));
+}
+
+TEST_F(change_password, that_touches_no_row_fails_and_keeps_the_old_password)
+{
+    // Someone deleted the operator's row meanwhile.
+    exec("UPDATE 操作人员 SET 编号 = '09' WHERE 编号 = '01'");
+    const QString signed_in = kouling;
+    in_window([&] {
+        fill(administrator_password, "new-1", "new-1");
+        confirm("错误", "您在修改口令时出现错误,请再试一次!");
+        // The old password still passes.
+        fill(administrator_password, "new-1", "new-2");
+        confirm("提示", "您输入的新口令再核对是无效,请重新输入!");
+    });
+    EXPECT_EQ(kouling, signed_in);
+}
+
+} // namespace
