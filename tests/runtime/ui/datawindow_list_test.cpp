@@ -110,9 +110,9 @@ TEST_F(datawindow_list, a_hundred_thousand_rows_paint_only_those_in_view)
     EXPECT_EQ(list.take("retrieveend|rowfocuschanged"),
               (QStringList{"rowfocuschanged 1", "retrieveend 100000"}));
     QWidget& shown = *find("list");
-    // 250 pixels of list, less 20 of header and the frame: 12 rows whole and the 13th in part.
+    // 246 pixels inside the frame, less 20 of header and 24 of footer: 11 rows whole and the 12th in part.
     const int in_view = list.last_row_on_page();
-    EXPECT_EQ(in_view, 12);
+    EXPECT_EQ(in_view, 11);
 
     std::set<int> expected;
     for (int row = 1; row <= in_view + 1; ++row)
@@ -131,6 +131,19 @@ TEST_F(datawindow_list, a_hundred_thousand_rows_paint_only_those_in_view)
     EXPECT_EQ(list.scroll_to_row(100000), 100000);
     EXPECT_EQ(list.last_row_on_page(), 100000);
     EXPECT_EQ(*painted_rows(shown).rbegin(), 100000);
+}
+
+TEST_F(datawindow_list, a_button_in_the_footer_stays_at_the_bottom_and_is_clicked)
+{
+    probe& list = open_desk().list;
+    ASSERT_TRUE(list.set_dataobject(u"dwt_numbers"));
+    ASSERT_EQ(list.retrieve(), 100000);
+    list.log.clear();
+    QWidget& shown = rows_of(*find("list"));
+    QTest::mouseClick(&shown, Qt::LeftButton, {}, QPoint(40, shown.height() - 12));
+    EXPECT_EQ(list.take("clicked|buttonclicked|rowfocuschanged"),
+              (QStringList{"clicked 0 b_2 footer", "buttonclicked 0 b_2"}));
+    EXPECT_EQ(list.last_row_on_page(), 11) << "the footer takes the room of a row";
 }
 
 TEST_F(datawindow_list, scrolling_by_row_and_page_moves_the_current_row)
