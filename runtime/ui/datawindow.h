@@ -7,6 +7,8 @@
 #include "runtime/ui/data_window_object.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QKeyEvent;
 class QPainter;
@@ -187,10 +189,15 @@ private:
     std::optional<std::pair<int, int>> next_cell(bool forward) const;
     bool editable(int row, int column) const;
     const object_definition* column_object(int column) const;
+    /// Lays the editor over the current cell where it can be edited, making one for it as needed, and
+    /// drops it where it cannot; it takes the focus where the data window holds it.
     void place_editor();
+    /// Drops the editor and what was typed in it, keeping the focus in the data window.
     void drop_editor();
+    /// Scrolls as little as brings the row wholly into view.
     void show_row(int row);
     void refresh();
+    /// Raises `rowfocuschanged` where the current row is another than the one last told.
     void report_row();
     /// The widget of the data window that has the focus, or gets it back when its window is active
     /// again; null where the focus is elsewhere.
