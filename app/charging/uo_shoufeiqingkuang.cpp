@@ -1,0 +1,176 @@
+#include "app/charging/uo_shoufeiqingkuang.h"
+
+#include "app/charging/receipt_lookup.h"
+#include "runtime/core/runtime_fault.h"
+
+namespace vx {
+
+namespace {
+
+constraint_variables cell(int row, int column, int columns, int weight_x, int weight_y, int fill, int width,
+                          int height)
+{
+    return {.position_y = static_cast<std::int16_t>(row),
+            .position_x = static_cast<std::int16_t>(column),
+            .position_width = static_cast<std::int16_t>(columns),
+            .position_height = 1,
+            .weight_x = static_cast<std::int16_t>(weight_x),
+            .weight_y = static_cast<std::int16_t>(weight_y),
+            .area_fill = static_cast<std::int16_t>(fill),
+            .object_width = static_cast<std::int16_t>(width),
+            .object_height = static_cast<std::int16_t>(height)};
+}
+
+const font field_text{.points = 12};
+
+} // namespace
+
+uo_shoufeiqingkuang::receipt_list::receipt_list(control_host& host, QString name, QStringView data_object,
+                                                int department_weight)
+    : qor_datawindow(host, std::move(name)), department_weight(department_weight)
+{
+    if (!set_dataobject(data_object))
+        throw runtime_fault(fault_code::null_object,
+                            data_object.toString().toStdString() + " is not registered");
+    set_vertical_scroll_bar(true);
+}
+
+void uo_shoufeiqingkuang::receipt_list::constructor()
+{
+    qor_datawindow::constructor();
+    set_transaction(sqlca);
+    const QString weight = QString::number(department_weight);
+    setconstraint(1, "H",
+                  {"流水编号_t,  1,1,1,1,2,2,0,0,1,0,0,1,", "发票编号_t,  1,2,1,1,2,2,0,0,1,0,0,1,",
+                   "发生时间_t,  1,3,1,1,2,2,0,0,1,0,0,1,", "姓名_t,    1,4,1,1,2,2,0,0,1,0,0,1,",
+                   "收费人员_t,  1,5,1,1,2,2,0,0,1,0,0,1,", "作废_t,      1,6,1,1,2,2,0,0,1,0,0,1,",
+                   "科室_t,      1,7,1,1,2,2,0,0," + weight + ",0,0,1,",
+                   "单据金额_t,1,8,1,1,2,2,0,0,1,0,0,1,"});
+    setuselayout(1, true);
+    setconstraint(2, "H",
+                  {"流水编号,1,1,1,1,2,2,0,0,1,0,0,1,", "发票编号,1,2,1,1,2,2,0,0,1,0,0,1,",
+                   "发生时间,1,3,1,1,2,2,0,0,1,0,0,1,", "姓名,  1,4,1,1,2,2,0,0,1,0,0,1,",
+                   "收费人员,1,5,1,1,2,2,0,0,1,0,0,1,", "作废,    1,6,1,1,2,2,0,0,1,0,0,1,",
+                   "科室,    1,7,1,1,2,2,0,0," + weight + ",0,0,1,", "单据金额,1,8,1,1,2,2,0,0,1,0,0,1,"});
+    setuselayout(2, true);
+    setconstraint(3, "H", {"汇总,    1,1,1,1,2,2,0,0,0,0,0,0,", "汇总合计,1,2,1,1,2,2,0,0,1,0,0,1,"});
+    setuselayout(3, true);
+}
+
+void uo_shoufeiqingkuang::receipt_list::rowfocuschanged(int currentrow)
+{
+    qor_datawindow::rowfocuschanged(currentrow);
+    select_row(0, false);
+    if (currentrow >= 1)
+        select_row(currentrow, true);
+}
+
+uo_shoufeiqingkuang::period_time::period_time(uo_shoufeiqingkuang& panel, QString name, bool start)
+    : qor_editmask(panel, std::move(name)), panel(panel), start(start)
+{
+    set_mask("YYYY-MM-DD HH:MM:SS", value_kind::datetime);
+    set_spin(true);
+    set_border(border_style::box);
+    set_font(field_text);
+    set_text({});
+    set_tab_order(start ? 10 : 20);
+}
+
+void uo_shoufeiqingkuang::period_time::modified()
+{
+    qor_editmask::modified();
+    panel.time_typed(start);
+}
+
+uo_shoufeiqingkuang::period_number::period_number(uo_shoufeiqingkuang& panel, QString name, bool start)
+    : qor_singlelineedit(panel, std::move(name)), panel(panel), start(start)
+{
+    set_border(border_style::box);
+    set_font(field_text);
+    set_text({});
+    set_tab_order(start ? 30 : 40);
+}
+
+long uo_shoufeiqingkuang::period_number::keydown(key pressed, unsigned flags)
+{
+    qor_singlelineedit::keydown(pressed, flags);
+    if (pressed != key::enter)
+        return 0;
+    send_key(key::tab);
+    return 1;
+}
+
+void uo_shoufeiqingkuang::period_number::modified()
+{
+    qor_singlelineedit::modified();
+    panel.number_typed(start);
+}
+
+uo_shoufeiqingkuang::uo_shoufeiqingkuang(control_host& host, QString name) : qor_panel(host, std::move(name))
+{
+    set_size(4219, 1896);
+    set_background_colour(colours::pale_green);
+    set_text("********收费情况********");
+    const struct {
+        qor_statictext& label;
+        const char* text;
+        int column;
+    } labels[] = {
+        {st_1, "开始时间:", 1}, {st_2, "截止时间:", 3}, {st_4, "开始编号:", 5}, {st_3, "截止编号:", 7}};
+    for (const auto& l : labels) {
+        l.label.set_text(l.text);
+        l.label.set_font(field_text);
+        l.label.set_background_colour(colours::pale_green);
+        l.label.set_size(334, 72);
+        l.label.constraint() = cell(1, l.column, 1, 0, 0, 0, 334, 72);
+    }
+    st_1.constraint().insets_top = 20;
+    st_1.constraint().insets_bottom = 20;
+    em_1.constraint() = cell(1, 2, 1, 1, 0, 1, 800, 92);
+    em_2.constraint() = cell(1, 4, 1, 1, 0, 1, 800, 92);
+    sle_1.constraint() = cell(1, 6, 1, 1, 0, 1, 457, 92);
+    sle_2.constraint() = cell(1, 8, 1, 1, 0, 1, 457, 92);
+    for (const auto& [caption, text, row] :
+         {std::tuple{&st_5, "收费票据", 2}, std::tuple{&st_6, "作废票据", 4}}) {
+        caption->set_text(text);
+        caption->set_font(field_text);
+        caption->set_background_colour(colours::pale_green);
+        caption->set_border(border_style::lowered);
+        caption->constraint() = cell(row, 1, 8, 1, 0, 1, 1294, 88);
+    }
+    lp.constraint() = cell(3, 1, 8, 1, 10, 3, 1600, 700);
+    lp.set_tab_order(50);
+    zf.constraint() = cell(5, 1, 8, 1, 2, 3, 1600, 500);
+    zf.set_tab_order(60);
+    button.constraint() = cell(6, 1, 8, 1, 0, 1, 3296, 160);
+    button.set_tab_order(60);
+}
+
+void uo_shoufeiqingkuang::constructor()
+{
+    qor_panel::constructor();
+    setconstraint();
+}
+
+void uo_shoufeiqingkuang::number_typed(bool start)
+{
+    period_number& number = start ? sle_1 : sle_2;
+    const receipt_found found = receipt_numbered(sqlca, number.text());
+    if (found.found())
+        (start ? em_1 : em_2).set_value(found.time);
+    else if (found.code == sql_code::not_found)
+        number.set_text({});
+}
+
+void uo_shoufeiqingkuang::time_typed(bool start)
+{
+    const std::optional<value> typed = (start ? em_1 : em_2).value();
+    const std::optional<datetime> time = typed ? typed->to_datetime() : std::nullopt;
+    if (!time)
+        return;
+    const receipt_found found = start ? first_receipt_from(sqlca, *time) : last_receipt_until(sqlca, *time);
+    if (found.found())
+        (start ? sle_1 : sle_2).set_text(found.number);
+}
+
+} // namespace vx

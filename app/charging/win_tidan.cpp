@@ -1,0 +1,127 @@
+#include "app/charging/win_tidan.h"
+
+#include "runtime/core/clock.h"
+#include "runtime/core/runtime_fault.h"
+#include "runtime/ui/window_registry.h"
+
+namespace vx {
+
+namespace {
+
+const bool registered = register_window<win_tidan>("win_tidan");
+
+const font desk_text{.points = 12};
+
+void place(control& made, rect at, const QString& text = {})
+{
+    made.set_position(at.x, at.y);
+    made.set_size(at.width, at.height);
+    made.set_font(desk_text);
+    if (!text.isEmpty())
+        made.set_text(text);
+}
+
+} // namespace
+
+void win_tidan::receipt_list::constructor()
+{
+    qor_datawindow::constructor();
+    set_transaction(sqlca);
+    retrieve({datetime(today()), now()});
+}
+
+long win_tidan::receipt_list::keydown(key pressed, unsigned flags)
+{
+    qor_datawindow::keydown(pressed, flags);
+    if (pressed != key::enter)
+        return 0;
+    static_cast<win_tidan&>(parent_window()).confirm();
+    return 1;
+}
+
+long win_tidan::receipt_list::doubleclicked(int xpos, int ypos, int row, const dwobject& dwo)
+{
+    qor_datawindow::doubleclicked(xpos, ypos, row, dwo);
+    if (row > 0)
+        static_cast<win_tidan&>(parent_window()).confirm();
+    return 0;
+}
+
+void win_tidan::receipt_list::rowfocuschanged(int currentrow)
+{
+    qor_datawindow::rowfocuschanged(currentrow);
+    select_row(0, false);
+    if (currentrow >= 1)
+        select_row(currentrow, true);
+}
+
+win_tidan::command::command(win_tidan& dialog, QString name, void (win_tidan::*act)())
+    : picture_button(dialog, std::move(name)), dialog(dialog), act(act)
+{
+}
+
+void win_tidan::command::clicked()
+{
+    picture_button::clicked();
+    (dialog.*act)();
+}
+
+win_tidan::win_tidan()
+    : window({.type = window_type::response,
+              .title = "提单",
+              .place = {0, 0, 3049, 1652},
+              .background = colours::pale_green,
+              .centred = true})
+{
+    if (!dw_1.set_dataobject(u"dw_tidan"))
+        throw runtime_fault(fault_code::null_object, "dw_tidan is not registered");
+    dw_1.set_position(0, 0);
+    dw_1.set_size(3035, 1364);
+    dw_1.set_vertical_scroll_bar(true);
+    place(st_1, {46, 1416, 517, 64}, "时间：");
+    st_1.set_background_colour(colours::pale_green);
+    for (qor_editmask* period : {&em_1, &em_2}) {
+        period->set_mask("YYYY-MM-DD HH:MM:SS", value_kind::datetime);
+        period->set_spin(true);
+    }
+    place(em_1, {233, 1408, 795, 96});
+    em_1.set_value(datetime(today()));
+    em_1.set_tab_order(10);
+    place(em_2, {1042, 1408, 805, 96});
+    em_2.set_value(now());
+    em_2.set_tab_order(20);
+    const struct {
+        command& button;
+        int x;
+        const char* caption;
+        const char* picture;
+        int tab_order;
+    } buttons[] = {{pb_1, 1897, "&C查找", "hchazhao.gif", 10},
+                   {pb_2, 2263, "&Q确认", "hqueren.gif", 10},
+                   {pb_3, 2619, "&T退出", "htuichu.gif", 20}};
+    for (const auto& b : buttons) {
+        place(b.button, {b.x, 1408, 347, 108}, b.caption);
+        b.button.set_picture_name(b.picture);
+        b.button.set_tab_order(b.tab_order);
+    }
+}
+
+void win_tidan::find()
+{
+    dw_1.retrieve({em_1.value().value_or(value()), em_2.value().value_or(value())});
+    dw_1.set_focus();
+}
+
+void win_tidan::confirm()
+{
+    const int row = dw_1.get_row();
+    if (row > 0)
+        close_with_return(*this, dw_1.get_item(row, u"发票编号").text());
+}
+
+void win_tidan::leave()
+{
+    close_window(*this);
+}
+
+} // namespace vx

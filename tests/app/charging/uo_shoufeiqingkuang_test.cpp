@@ -1,0 +1,154 @@
+#include "app/charging/win_menzhenshoufei.h"
+#include "app/charging/win_shoufeiqingkuang.h"
+#include "runtime/ui/window_registry.h"
+#include "tests/app/support/charging_desk.h"
+#include "tests/runtime/data/export_workbook_reader.h"
+#include "tests/support/expected_boxes.h"
+#include "tests/support/keyboard.h"
+#include "tests/support/widgets.h"
+
+#include <QLineEdit>
+
+namespace vx {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Four receipts of this morning, an hour apart from 05:00: charged, voided, voided before use (no
+// lines) and charged.
+class uo_shoufeiqingkuang_test : public charging_desk {
+protected:
+    uo_shoufeiqingkuang_test()
+    {
+        const struct {
+            const char* number;
+            const char* time;
+            const char* voided;
+        } stored[] = {{"00000001", "2026-12-29 05:00:00", "0"},
+                      {"00000002", "2026-12-29 06:00:00", "1"},
+                      {"00000003", "2026-12-29 07:00:00", "1"},
+                      {"00000004", "2026-12-29 08:00:00", "0"}};
+        for (const auto& s : stored)
+            exec("insert into 发票记录 (发票编号, 发生时间, 姓名, 收费人员, 作废, 科室) values (?1, ?2, "
+                 "'张三', "
+                 "'管理员', ?3, '01')",
+                 {s.number, s.time, s.voided});
+        exec("insert into 收费记录 (发票编号, 收费代码, 数量, 价格) values ('00000001', 'XCG', 2, 12.5), "
+             "('00000002', 'GGN', 1, 35.3), ('00000004', 'XDT', 1, 20), ('00000004', 'XCG', 1, 12.5)");
+        browser_ = open_window<win_shoufeiqingkuang>();
+        in_front(*browser_);
+    }
+
+    static QString field(const char* name) { return test::find<QLineEdit>(name)->text(); }
+    /// Types over a field and leaves it with Enter.
+    void fill(const char* name, const QString& text)
+    {
+        in_front(*browser_);
+        test::find(name)->setFocus();
+        test::press(Qt::Key_A, Qt::ControlModifier);
+        test::type(text);
+        test::press(Qt::Key_Return);
+    }
+    /// Presses a button of the bar by its access key, with the browser in front.
+    void command(char letter)
+    {
+        in_front(*browser_);
+        test::press_access_key(letter);
+    }
+    static datawindow& list(const char* name)
+    {
+        auto* shown = dynamic_cast<datawindow*>(control::owner_of(test::find_widget(name)));
+        EXPECT_NE(shown, nullptr) << name;
+        return *shown;
+    }
+
+    win_shoufeiqingkuang* browser_ = nullptr;
+};
+
+TEST_F(uo_shoufeiqingkuang_test, ties_each_end_of_the_period_to_a_receipt)
+{
+    fill("em_1", "20261229053000");
+    EXPECT_EQ(field("sle_1"), "00000002");
+    fill("em_2", "20261229073000");
+    EXPECT_EQ(field("sle_2"), "00000003");
+    fill("sle_2", "00000004");
+    EXPECT_EQ(field("em_2"), "2026-12-29 08:00:00");
+    EXPECT_EQ(field("sle_1"), "00000002") << "a field filled by a look-up looks nothing up";
+    fill("sle_1", "00000099");
+    EXPECT_EQ(field("sle_1"), "");
+    EXPECT_EQ(field("em_1"), "2026-12-29 05:30:00");
+    fill("em_1", "20261229083000");
+    EXPECT_EQ(field("sle_1"), "") << "no receipt from a time after every receipt";
+}
+
+TEST_F(uo_shoufeiqingkuang_test, lists_charged_and_voided_receipts_only_with_every_field_filled)
+{
+    fill("em_1", "20261229050000");
+    test::expect_box("提示", "您输入的时间段或者发票编号错误,请重新输入!");
+    command('C');
+    test::expect_no_more_boxes();
+
+    fill("em_2", "20261229080000");
+    command('C');
+    EXPECT_EQ(list("lp").row_count(), 2);
+    EXPECT_EQ(list("zf").row_count(), 2);
+    EXPECT_EQ(list("lp").describe(u"Evaluate('sum(单据金额 for all)', 0)"), "57.5");
+    EXPECT_EQ(list("zf").get_item(2, u"单据金额"), value());
+}
+
+TEST_F(uo_shoufeiqingkuang_test, recalls_a_listed_receipt_into_the_charging_window)
+{
+    fill("em_1", "20261229050000");
+    fill("em_2", "20261229080000");
+    command('C');
+    test::expect_box("提示", "请选择您要提的单据类型,[是]为收费单据[否]为作废单据[取消]为返回!", 3);
+    command('T');
+    EXPECT_EQ(find_window<win_menzhenshoufei>(), nullptr);
+
+    list("zf").set_row(2);
+    test::expect_box("提示", "请选择您要提的单据类型,[是]为收费单据[否]为作废单据[取消]为返回!", 2);
+    command('T');
+    test::expect_no_more_boxes();
+    auto* charging = find_window<win_menzhenshoufei>();
+    ASSERT_NE(charging, nullptr);
+    EXPECT_EQ(charging->uo.fp.get_item(1, u"发票编号"), value("00000003"));
+    EXPECT_EQ(charging->uo.fp.get_item(1, u"作废"), value("1"));
+    EXPECT_EQ(charging->uo.sf.row_count(), 0) << "a number voided before use has no lines";
+    EXPECT_TRUE(charging->uo.fp.enabled()) << "the browser changes nothing of what is enabled";
+}
+
+TEST_F(uo_shoufeiqingkuang_test, pages_and_saves_the_charged_list_as_a_spreadsheet)
+{
+    for (int extra = 0; extra < 40; ++extra)
+        exec("insert into 发票记录 (发票编号, 发生时间, 作废) values (?1, ?2, '0')",
+             {QString("%1").arg(100 + extra, 8, 10, QChar('0')), now() - std::chrono::minutes(extra + 1)});
+    fill("em_1", "20261229050000");
+    fill("em_2", "20261229090000");
+    command('C');
+    datawindow& charged = list("lp");
+    ASSERT_EQ(charged.row_count(), 42);
+    command('E');
+    EXPECT_EQ(charged.get_row(), 42);
+    command('B');
+    EXPECT_EQ(charged.get_row(), 1);
+    command('D');
+    EXPECT_GT(charged.get_row(), 1);
+    command('U');
+    EXPECT_EQ(charged.get_row(), 1);
+
+    test::expect_save_dialog(folder.filePath("收费票据"));
+    command('P');
+    testing::workbook_reader saved(folder.filePath("收费票据.XLS"));
+    saved.select(0);
+    EXPECT_EQ(saved.rows(), 43u);
+    EXPECT_EQ(saved.cell(0, 1).text, "发票编号");
+    EXPECT_EQ(saved.cell(1, 1).text, "00000001");
+
+    test::expect_save_dialog(folder.filePath("不在/收费票据.XLS"));
+    test::expect_box("错误", "系统在保存电子表格文件时出现错误!");
+    command('P');
+    test::expect_no_more_boxes();
+}
+
+} // namespace
+} // namespace vx
