@@ -50,8 +50,9 @@ QWidget* owner_of_box()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
+    // A window that has just closed lingers until it is destroyed, which would take the box with it.
     if (window* active = active_window())
-        return window_registry::client(*active)->window();
+        return active->is_open() ? window_registry::client(*active)->window() : nullptr;
     return QApplication::activeWindow();
 }
 
