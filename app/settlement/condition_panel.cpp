@@ -1,0 +1,72 @@
+#include "app/settlement/condition_panel.h"
+
+namespace vx {
+
+namespace {
+
+desk::bar_button in_row(const char* name, const char* caption, const char* picture, int row)
+{
+    return {.name = name,
+            .code = QString(caption).mid(1, 1),
+            .caption = caption,
+            .picture = picture,
+            .made = {20, row == 1 ? 16 : 156, 347, 108},
+            .tab_order = 20,
+            .cell = {.position_y = static_cast<std::int16_t>(row),
+                     .position_x = 1,
+                     .position_width = 1,
+                     .position_height = 1,
+                     .insets_left = 20,
+                     .insets_right = 20,
+                     .weight_y = 1,
+                     .object_width = 347,
+                     .object_height = 108}};
+}
+
+const desk::bar_button buttons[] = {
+    in_row("pb_2", "&T退出", "htuichu.gif", 2),
+    in_row("pb_1", "&J结帐", "hjinE.gif", 1),
+};
+
+} // namespace
+
+condition_panel::condition_panel(control_host& host, QString name, const settlement_kind& kind,
+                                 dispatcher command)
+    : qor_panel(host, std::move(name)), tiaojian(*this, "tiaojian", kind), command_(std::move(command)),
+      buttons_(*this, "buttons", buttons, [this](const QString& code) { this->command(code); })
+{
+    set_background_colour(colours::pale_green);
+    set_size(2560, 300);
+    tiaojian.constraint() = {.position_y = 1,
+                             .position_x = 1,
+                             .position_width = 1,
+                             .position_height = 1,
+                             .weight_x = 1,
+                             .weight_y = 1,
+                             .area_fill = 3,
+                             .object_width = 2121,
+                             .object_height = 292};
+    buttons_.set_position(2142, 0);
+    buttons_.set_size(387, 300);
+    buttons_.constraint() = {.position_y = 1,
+                             .position_x = 2,
+                             .position_width = 1,
+                             .position_height = 1,
+                             .weight_y = 1,
+                             .area_fill = 2,
+                             .object_width = 387,
+                             .object_height = 292};
+}
+
+void condition_panel::constructor()
+{
+    qor_panel::constructor();
+    setconstraint();
+}
+
+void condition_panel::command(const QString& code)
+{
+    command_(code);
+}
+
+} // namespace vx

@@ -1,0 +1,126 @@
+#include "app/settlement/uo_jiezhangjilu.h"
+
+#include "runtime/sql/transaction.h"
+
+namespace vx {
+
+namespace {
+
+// One below the other, each at its own size with 20 units free on either side, spread over the height.
+desk::bar_button in_row(const char* name, const char* caption, const char* picture, int row, int tab_order)
+{
+    return {.name = name,
+            .code = QString(caption).mid(1, 1),
+            .caption = caption,
+            .picture = picture,
+            .made = {20, 20 + (row - 1) * 144, 347, 108},
+            .tab_order = tab_order,
+            .cell = {.position_y = static_cast<std::int16_t>(row),
+                     .position_x = 1,
+                     .position_width = 1,
+                     .position_height = 1,
+                     .insets_left = 20,
+                     .insets_right = 20,
+                     .weight_y = 1,
+                     .object_width = 347,
+                     .object_height = 108}};
+}
+
+const desk::bar_button buttons[] = {
+    in_row("pb_4", "&D打印", "hdayinshezhi.gif", 5, 70), in_row("pb_5", "&C查找", "hchazhao.gif", 1, 20),
+    in_row("pb_3", "&B保存", "hbaocun.gif", 3, 50),      in_row("pb_2", "&R刷新", "hshuaxin.gif", 4, 60),
+    in_row("pb_1", "&S删除", "hshanchu.gif", 2, 40),
+};
+
+constexpr int list_width = 3954 - 387;
+
+} // namespace
+
+uo_jiezhangjilu::uo_jiezhangjilu(control_host& host, QString name, dispatcher command)
+    : qor_panel(host, std::move(name)), command_(std::move(command)),
+      buttons_(*this, "buttons", buttons, [this](const QString& code) { this->command(code); })
+{
+    set_background_colour(colours::pale_green);
+    set_border(border_style::none);
+    set_size(3954, 720);
+    jiezhangjilu.constraint() = {.position_y = 1,
+                                 .position_x = 1,
+                                 .position_width = 1,
+                                 .position_height = 1,
+                                 .weight_x = 1,
+                                 .weight_y = 1,
+                                 .area_fill = 3,
+                                 .object_width = 1733,
+                                 .object_height = 728};
+    jiezhangjilu.set_size(list_width, 720);
+    buttons_.set_position(list_width, 0);
+    buttons_.set_size(387, 720);
+    buttons_.constraint() = {.position_y = 1,
+                             .position_x = 2,
+                             .position_width = 1,
+                             .position_height = 1,
+                             .weight_y = 1,
+                             .area_fill = 2,
+                             .object_width = 387,
+                             .object_height = 720};
+}
+
+void uo_jiezhangjilu::constructor()
+{
+    qor_panel::constructor();
+    setconstraint();
+}
+
+void uo_jiezhangjilu::command(const QString& code)
+{
+    command_(code);
+}
+
+uo_jiezhangjilu::records_list::records_list(uo_jiezhangjilu& holder, QString name)
+    : qor_datawindow(holder, std::move(name)), holder_(holder)
+{
+    static_cast<void>(set_dataobject(u"dw_jiezhangjilu"));
+    set_vertical_scroll_bar(true);
+}
+
+void uo_jiezhangjilu::records_list::constructor()
+{
+    qor_datawindow::constructor();
+    set_transaction(sqlca);
+    static const char* const fields[] = {"开始时间", "截止时间", "开始票号", "截止票号",
+                                         "结帐人员", "结帐金额", "结帐标志"};
+    std::vector<QString> titles;
+    std::vector<QString> cells;
+    for (int column = 1; const char* field : fields) {
+        const QString place = QString(",1,%1,1,1,2,2,0,0,1,0,0,1,").arg(column++);
+        titles.push_back(field + QString("_t") + place);
+        cells.push_back(field + place);
+    }
+    setconstraint(1, "H", titles);
+    setuselayout(1, true);
+    setconstraint(2, "H", cells);
+    setuselayout(2, true);
+}
+
+void uo_jiezhangjilu::records_list::rowfocuschanged(int currentrow)
+{
+    qor_datawindow::rowfocuschanged(currentrow);
+    select_row(0, false);
+    select_row(currentrow, true);
+    holder_.command("ROWCHANGED");
+}
+
+long uo_jiezhangjilu::records_list::doubleclicked(int xpos, int ypos, int row, const dwobject& dwo)
+{
+    qor_datawindow::doubleclicked(xpos, ypos, row, dwo);
+    holder_.command("TIQU");
+    return 0;
+}
+
+long uo_jiezhangjilu::records_list::dberror(int code, const QString& text)
+{
+    qor_datawindow::dberror(code, text);
+    return 1;
+}
+
+} // namespace vx

@@ -1,0 +1,219 @@
+// The settlement sheets at the keyboard: conditions typed and checked, the settle command with its
+// picker and its printer question, the list of past settlements, and the sheets beside the charging
+// window.
+
+#include "app/settlement/settlement_sheet.h"
+#include "runtime/core/clock.h"
+#include "runtime/ui/mdi_client.h"
+#include "runtime/ui/window_registry.h"
+#include "tests/app/support/settlement_books.h"
+#include "tests/support/expected_boxes.h"
+#include "tests/support/keyboard.h"
+#include "tests/support/widgets.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+
+namespace vx {
+namespace {
+
+using namespace std::chrono_literals;
+
+class frame : public window {
+public:
+    frame() : window({.type = window_type::mdi_frame, .place = {0, 0, 5000, 3000}}) {}
+    void resize(int sizetype, int newwidth, int newheight) override
+    {
+        window::resize(sizetype, newwidth, newheight);
+        client.set_size(newwidth, newheight);
+    }
+    mdi_client client{*this, "mdi_1"};
+};
+
+/// A control of a window, where controls of other windows carry the same name.
+QWidget* inside(const char* window_name, const char* control)
+{
+    QWidget* top = test::find(window_name);
+    return top ? top->findChild<QWidget*>(control) : nullptr;
+}
+
+const QString first_use = "您是第一次使用每日结帐,请手工输入结帐时间或发票编号!";
+const QString after_settling = "请准备好打印机并更换纸张,收费继续?";
+
+class settlement_sheets : public settlement_books {
+protected:
+    settlement_sheets()
+    {
+        static const bool registered = register_window<frame>("settlement_test_frame");
+        static_cast<void>(registered);
+        main = open_window<frame>();
+        test::wait_until_active(*main);
+    }
+
+    template <class Sheet>
+    Sheet* open_sheet_now()
+    {
+        Sheet* sheet = open_sheet<Sheet>(*main);
+        // A notice shown while the sheet opened has taken the activation away from the frame.
+        test::find("settlement_test_frame")->window()->activateWindow();
+        if (sheet)
+            test::wait_until_active(*sheet);
+        return sheet;
+    }
+
+    /// Confirms the date picker after checking what it proposes.
+    static void expect_picker(const QString& proposal)
+    {
+        test::expect_window("win_jiezhangshijian", [proposal](window&) {
+            EXPECT_EQ(test::find<QLineEdit>("shijian")->text(), proposal);
+            test::click(inside("win_jiezhangshijian", "pb_1"));
+        });
+    }
+
+    /// Gives the keyboard back to a control after a box or a picker: the platform under test leaves the
+    /// modal window that has gone active, or nothing.
+    void refocus(control& where)
+    {
+        QApplication::setActiveWindow(test::find("settlement_test_frame")->window());
+        test::wait_until_active(*main);
+        where.set_focus();
+    }
+
+    int printouts() { return static_cast<int>(QDir("printouts").entryList({"*.pdf"}).size()); }
+
+    frame* main = nullptr;
+};
+
+TEST_F(settlement_sheets, a_first_day_is_typed_settled_printed_refused_again_listed_and_deleted)
+{
+    clock.set(at("2026-12-29 09:10:00"));
+    charge({line("XCG", "0.5", "12.5"), line("GGN", "1", "35.3")});
+    clock.advance(10min);
+    void_receipt(charge({line("XDT", "1", "20")}));
+    clock.advance(10min);
+    charge({line("XCG", "2", "12.5")});
+    clock.set(at("2026-12-29 14:00:00"));
+
+    test::expect_box("提示", first_use);
+    auto* sheet = open_sheet_now<win_meirijiezhang>();
+    ASSERT_NE(sheet, nullptr);
+    condition_form& form = sheet->uo().conditions().tiaojian;
+    form.set_focus();
+    EXPECT_EQ(form.get_column_name(), "bshijian");
+    // An end after now would take in receipts still to come.
+    test::type("20261229091000");
+    test::press(Qt::Key_Return);
+    EXPECT_EQ(form.get_item(1, u"bbianhao"), value("00000001"));
+    test::expect_box("提示", "您输入的截止时间错误,请重新输入!");
+    test::type("20261229140001");
+    test::press(Qt::Key_Tab);
+    refocus(form);
+    EXPECT_EQ(form.get_column_name(), "eshijian");
+    test::press(Qt::Key_Home);
+    test::type("20261229140000");
+    test::press(Qt::Key_Tab);
+    EXPECT_EQ(form.get_item(1, u"ebianhao"), value("00000003"));
+
+    expect_picker("2026-12-29");
+    test::expect_box("提示", after_settling, 1);
+    test::press_access_key('J');
+    refocus(form);
+    EXPECT_EQ(scalar("select 结帐金额 || ' ' || 标志 from 结帐记录"), value("66.55 20261229"));
+    EXPECT_EQ(sheet->uo().tongji.row_count(), 2);
+    EXPECT_EQ(printouts(), 1);
+
+    // The conditions still hold the day just settled.
+    expect_picker("2026-12-29");
+    test::expect_box("提示", "您输入的结帐时间可能重复结帐,请核对后再结帐!");
+    test::press_access_key('J');
+
+    auto& list = sheet->uo().jiezhang.jiezhangjilu;
+    refocus(form);
+    test::expect_window("win_shijianduan", [](window&) {
+        EXPECT_EQ(test::find<QLineEdit>("shijian1")->text(), "2026-11-29");
+        test::click(inside("win_shijianduan", "pb_1"));
+    });
+    test::press_access_key('C');
+    refocus(form);
+    ASSERT_EQ(list.row_count(), 1);
+    test::expect_box("提示", "您确认要删除该结帐记录吗?", 1);
+    test::press_access_key('S');
+    refocus(form);
+    EXPECT_EQ(list.row_count(), 0);
+    // Saved, the day is gone and the conditions start afresh.
+    test::expect_box("提示", first_use);
+    test::press_access_key('B');
+    refocus(form);
+    EXPECT_EQ(rows("结帐记录"), 0);
+    EXPECT_EQ(form.get_item(1, u"bbianhao"), value("00000001"));
+
+    test::press_access_key('T');
+    EXPECT_FALSE(find_window("win_meirijiezhang"));
+}
+
+TEST_F(settlement_sheets, a_month_rolls_its_days_up_and_a_cancelled_find_keeps_the_list)
+{
+    store_settlement("20261130", "2026-11-30 08:00:00", "2026-11-30 18:00:00", "00000001", "00000009", "90");
+    store_settlement("20261201", "2026-12-01 08:00:00", "2026-12-01 18:00:00", "00000010", "00000019",
+                     "95.5");
+    store_settlement("20261228", "2026-12-28 08:00:00", "2026-12-28 18:00:00", "00000020", "00000029",
+                     "100.25");
+    store_settlement("202611", "2026-11-01 08:00:00", "2026-11-30 18:00:00", "00000001", "00000009", "90",
+                     "20261101", "20261130");
+    auto* sheet = open_sheet_now<win_meiyuejiezhang>();
+    ASSERT_NE(sheet, nullptr);
+    condition_form& form = sheet->uo().conditions().tiaojian;
+    auto& list = sheet->uo().jiezhang.jiezhangjilu;
+    refocus(form);
+    EXPECT_EQ(form.get_item(1, u"bbianhao"), value("00000010"));
+    EXPECT_EQ(form.get_item(1, u"ebianhao"), value("00000029"));
+
+    expect_picker("2026-12");
+    test::expect_box("提示", after_settling, 2);
+    test::press_access_key('J');
+    refocus(form);
+    EXPECT_EQ(
+        scalar("select 结帐金额 || ' ' || 开始标志 || '-' || 截止标志 from 结帐记录 where 标志 = '202612'"),
+        value("195.75 20261201-20261228"));
+    EXPECT_EQ(printouts(), 0);
+
+    test::expect_window("win_shijianduan", [](window&) { test::click(inside("win_shijianduan", "pb_1")); });
+    test::press_access_key('C');
+    refocus(form);
+    ASSERT_EQ(list.row_count(), 2);
+    // The earlier month cannot go while a later one stands.
+    test::expect_box("提示", "该月份结帐之后已经有过结帐操作,您不能删除该结帐记录!");
+    test::press_access_key('S');
+    refocus(form);
+    test::expect_window("win_shijianduan", [](window&) { test::click(inside("win_shijianduan", "pb_2")); });
+    test::press_access_key('C');
+    refocus(form);
+    test::press_access_key('R');
+    EXPECT_EQ(list.row_count(), 2);
+    list.set_row(2);
+    EXPECT_EQ(sheet->uo().tongji.row_count(), 0);
+    test::expect_box("提示", "请准备好打印机并更换纸张,是否继续?", 1);
+    test::press_access_key('D');
+    EXPECT_EQ(printouts(), 1);
+}
+
+TEST_F(settlement_sheets, never_stay_open_beside_the_charging_window)
+{
+    const QString close_charging = "您在结账的时候不能进行收费，是否关闭收费窗口?";
+    ASSERT_NE(open_sheet("win_menzhenshoufei", *main), nullptr);
+    test::expect_box("提示", close_charging, 2);
+    EXPECT_EQ(open_sheet<win_meinianjiezhang>(*main), nullptr);
+    EXPECT_TRUE(find_window("win_menzhenshoufei"));
+
+    test::expect_box("提示", close_charging, 1);
+    EXPECT_NE(open_sheet<win_meinianjiezhang>(*main), nullptr);
+    EXPECT_FALSE(find_window("win_menzhenshoufei"));
+    EXPECT_NE(open_sheet<win_meiyuejiezhang>(*main), nullptr);
+
+    test::expect_box("提示", "您现在处在结账状态下，请先关闭结账窗口再收费!");
+    EXPECT_EQ(open_sheet("win_menzhenshoufei", *main), nullptr);
+}
+
+} // namespace
+} // namespace vx
