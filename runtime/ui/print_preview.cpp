@@ -216,6 +216,8 @@ void print_preview::set_print_destination(const print_destination& to)
 
 print_result print_preview::print()
 {
+    if (!store().has_definition())
+        return {.ok = false, .error = QStringLiteral("没有数据对象, 无从打印")};
     const print_definition& setting = store().definition().print;
     print_options chosen;
     if (setting.page_range_include == 1)
@@ -265,6 +267,8 @@ void print_preview::laid_out_again()
 void print_preview::paint_pages(QPainter& painter, QRect area, QPoint scrolled)
 {
     painter.fillRect(area, ground);
+    if (!store().has_definition())
+        return;
     const preview_sheets sheets = view_->sheets();
     const QSize shown = view_->viewport()->size();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |

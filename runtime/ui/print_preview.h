@@ -17,11 +17,11 @@ namespace vx {
 /// the definition ("DataWindow.Print.Preview.Zoom", percent). The scroll bars, the mouse wheel and
 /// the keys Page Up, Page Down, Home and End move over them.
 ///
-/// It owns its store. Whatever changes the rows or the definition (a retrieve, a modify of the paper,
-/// the orientation or the zoom) lays the pages out again; a modify that the definition refuses (a
-/// zoom of 0 or less, an unknown orientation) answers its reason and changes nothing. One page is the
-/// current one: the page that the page commands moved to, or the one at the top of the view after
-/// the user scrolled. The store's PAGE() and PAGECOUNT() count these pages.
+/// It owns its store; without a data object it shows nothing and prints nothing. Whatever changes the rows or
+/// the definition (a retrieve, a modify of the paper, the orientation or the zoom) lays the pages out again;
+/// a modify that the definition refuses (a zoom of 0 or less, an unknown orientation) answers its reason and
+/// changes nothing. One page is the current one: the page that the page commands moved to, or the one at the
+/// top of the view after the user scrolled. The store's PAGE() and PAGECOUNT() count these pages.
 ///
 /// Events are the virtual functions below (and those of control); an override calls its base first.
 class print_preview : public control, private data_store_observer {
@@ -67,7 +67,8 @@ public:
     /// Prints the pages that the definition's page range names ("DataWindow.Print.Page.RangeInclude"
     /// 0 all, 1 the current page, 2 the list of "DataWindow.Print.Page.Range"; a list that names no
     /// page prints every page) once, on its paper. Raises `printstart` before and `printend` once the
-    /// whole print has gone out; a print that fails raises no `printend` and answers why.
+    /// whole print has gone out; a print that fails, or one without a data object, raises no
+    /// `printend` and answers why.
     print_result print();
     /// Saves the rows under a heading row of the column names (runtime/data/export.h).
     save_result save_as(const QString& path, export_format format) const;

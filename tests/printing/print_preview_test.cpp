@@ -3,6 +3,7 @@
 
 #include "runtime/ui/window_registry.h"
 #include "tests/printing/preview_books.h"
+#include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
 
@@ -31,6 +32,15 @@ TEST_F(preview, the_panel_fills_its_window_with_buttons_report_and_strip)
     EXPECT_EQ(panel.stat.dangqianye.text(), "");
     EXPECT_EQ(panel.stat.yeshu.text(), "");
     EXPECT_EQ(panel.parentwin, &window);
+    // Without a report the preview shows no paper and prints nothing, and says so.
+    auto* view = vx::test::find<QAbstractScrollArea>("printdw");
+    const QImage empty = view->viewport()->grab().toImage();
+    EXPECT_EQ(empty.pixelColor(empty.rect().center()), empty.pixelColor(20, 20));
+    EXPECT_NE(empty.pixelColor(20, 20), QColor(Qt::white));
+    vx::test::expect_box("提示", "请准备好您的打印机,是否继续?", 1);
+    vx::test::expect_box("错误", "没有数据对象, 无从打印", 1);
+    vx::test::click(vx::test::find("pb_1"));
+    EXPECT_EQ(panel.stat.xinxi.text(), "没有数据对象, 无从打印");
 
     // At the preferred size every column is as wide as its button.
     panel.set_size(3470, 884);
