@@ -1,0 +1,14 @@
+#pragma once
+
+#include "dialogs/panel_host.h"
+#include "printing/qor_panel_reportdesign.h"
+#include "runtime/ui/window_registry.h"
+
+/// The report designer in a window of its own (reportdesign), titled "报表设计器": the design panel
+/// fills the window at every size. Registered under its class name.
+class qor_win_reportdesign : public panel_host<qor_panel_reportdesign> {
+public:
+    qor_win_reportdesign();
+
+    qor_panel_reportdesign& designpanel() { return panel(); }
+};
