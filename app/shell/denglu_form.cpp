@@ -27,8 +27,10 @@ sign_in_check denglu_form::check()
 {
     accept_text();
     const int row = get_row();
-    const sign_in_check checked =
-        check_operator(operators(), get_item(row, u"xingming"), get_item(row, u"kouling"));
+    vx::value typed = get_item(row, u"kouling");
+    if (typed.is_null() && password_typed_)
+        typed = QString();
+    const sign_in_check checked = check_operator(operators(), get_item(row, u"xingming"), typed);
     if (checked.answer == sign_in_answer::unknown_operator)
         vx::message_box("提示", "您输入的职员姓名错误,请重新输入!");
     else if (checked.answer == sign_in_answer::wrong_password)
@@ -51,6 +53,13 @@ long denglu_form::keydown(vx::key pressed, unsigned flags)
         return 0;
     send_key(vx::key::tab);
     return 1;
+}
+
+void denglu_form::editchanged(int row, const vx::dwobject& dwo, const QString& data)
+{
+    datawindow::editchanged(row, dwo, data);
+    if (dwo.name == "kouling")
+        password_typed_ = true;
 }
 
 long denglu_form::itemerror(int row, const vx::dwobject& dwo, const QString& data)

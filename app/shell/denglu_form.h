@@ -25,11 +25,15 @@ public:
     const vx::data_store& operators();
 
     long keydown(vx::key pressed, unsigned flags) override;
+    /// Notes that the password has been typed into, so that one typed and emptied is the empty text
+    /// rather than none.
+    void editchanged(int row, const vx::dwobject& dwo, const QString& data) override;
     long itemerror(int row, const vx::dwobject& dwo, const QString& data) override;
     long dberror(int code, const QString& text) override;
 
 private:
     bool administrators_only_;
+    bool password_typed_ = false;
 };
 
 /// The confirm button of the sign-in windows, which is the window's default button only while it

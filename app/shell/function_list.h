@@ -1,0 +1,22 @@
+#pragma once
+
+#include "layout/datawindow/qor_datawindow.h"
+
+namespace desk {
+
+/// The function list down the left of the main frame, the desk's only menu (dw_listbutton): the rows
+/// that the signed-in operator's right sees, each opening its window, and two buttons that page.
+class function_list : public qor_datawindow {
+public:
+    function_list(vx::control_host& host, QString name);
+
+    /// Fills the rows and keeps those that the operator's right sees, for the life of the frame.
+    void constructor() override;
+    void buttonclicked(int row, long actionreturncode, const vx::dwobject& dwo) override;
+    long clicked(int xpos, int ypos, int row, const vx::dwobject& dwo) override;
+
+private:
+    void open_function(const QString& name);
+};
+
+} // namespace desk

@@ -1,0 +1,94 @@
+#include "app/shell/vennox.h"
+
+#include "app/common/globals.h"
+#include "app/common/save.h"
+#include "app/shell/clear_passwords.h"
+#include "app/shell/connect_books.h"
+#include "app/shell/first_books.h"
+#include "app/shell/organisation_name.h"
+#include "database/pinyin_code.h"
+#include "furniture/wallpaper_file.h"
+#include "runtime/ui/message_box.h"
+#include "runtime/ui/window_registry.h"
+
+#include <ranges>
+
+namespace {
+
+const QString cannot_connect = "系统无法连接到Brannock系统数据库!";
+
+bool stop_with(const QString& title, const QString& text, vx::box_icon icon = vx::box_icon::information)
+{
+    vx::message_box(title, text, icon);
+    return false;
+}
+
+/// Settings, first books, data source, connection, and no password left in the clear.
+bool connect(desk::desk_settings& settings)
+{
+    if (!desk::prepare_books(settings, desk::settings_file_name))
+        return stop_with("错误", cannot_connect, vx::box_icon::stop_sign);
+    desk::use_settings(settings);
+    if (!books::define_functions(vx::sqlca))
+        return stop_with("错误", cannot_connect, vx::box_icon::stop_sign);
+    switch (desk::connect_books(vx::sqlca, settings)) {
+    case desk::connect_outcome::registration_failed:
+        return stop_with("提示", "系统在注册系统文件时出现错误!");
+    case desk::connect_outcome::removal_failed:
+        return stop_with("提示", "系统在整理数据时出现问题!");
+    case desk::connect_outcome::connect_failed:
+        return stop_with("错误", cannot_connect, vx::box_icon::stop_sign);
+    case desk::connect_outcome::connected:
+        break;
+    }
+    return desk::hash_clear_passwords(vx::sqlca) ||
+           stop_with("错误", cannot_connect, vx::box_icon::stop_sign);
+}
+
+} // namespace
+
+void vennox::open(const QString& /*commandline*/)
+{
+    auto settings = desk::load_settings(desk::settings_file_name);
+    if (!settings) {
+        stop_with("提示", "系统在注册系统文件时出现错误!");
+        return;
+    }
+    if (!connect(*settings) || !know_organisation_name())
+        return;
+    // Without it the frame shows its plain background.
+    (void)provide_wallpaper_file();
+    vx::open_window("win_denglu");
+}
+
+bool vennox::know_organisation_name()
+{
+    if (const auto stored = desk::read_organisation_name(vx::sqlca)) {
+        danweimingcheng = *stored;
+        return true;
+    }
+    for (;;) {
+        vx::open_with_parm("win_shuru", "输入单位名称:");
+        const QString answer = vx::the_message().text;
+        if (answer.isEmpty())
+            return false;
+        if (vx::message_box("提示", desk::organisation_name_question(answer), vx::box_icon::question,
+                            vx::box_buttons::yes_no) != 1)
+            continue;
+        danweimingcheng = answer;
+        return vx::save(vx::sqlca, {{[&] { return desk::store_organisation_name(vx::sqlca, answer); },
+                                     "系统在更新单位名称时出现错误!", "提示"}});
+    }
+}
+
+void vennox::systemerror()
+{
+    vx::sqlca.rollback();
+    vx::message_box("错误", "Brannock系统出现不可遇见的错误,将退出收费系统!", vx::box_icon::stop_sign);
+    if (vx::window* frame = vx::find_window("win_main"))
+        vx::close_window(*frame);
+    // Whatever is left, a sign-in or a maintenance window, closes too, so that the program ends.
+    const std::vector<vx::window*> left = vx::open_windows();
+    for (vx::window* window : left | std::views::reverse)
+        vx::close_window(*window);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "runtime/ui/application.h"
+
+/// The desk's application object: it connects the books at start-up, makes sure the organisation's
+/// name is known, opens the sign-in, and answers every run-time error.
+class vennox : public vx::application {
+public:
+    /// Start-up. It stops, and the program ends, where the settings, the data source or the books
+    /// fail, each with its own box, or where the name is asked for and not given.
+    void open(const QString& commandline) override;
+    /// Rolls back, says that the desk must close, and closes the main frame, which offers a backup;
+    /// where there is no main frame yet, every window closes and the program ends.
+    void systemerror() override;
+
+private:
+    /// Reads the organisation's name, asking for it on the first start. False where it ends start-up.
+    bool know_organisation_name();
+};

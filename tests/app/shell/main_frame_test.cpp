@@ -1,0 +1,115 @@
+// The main frame after the sign-in: its layout, the function list of the operator's right, the
+// backup whenever it closes, and a run-time error that closes it.
+
+#include "app/common/globals.h"
+#include "app/shell/vennox.h"
+#include "app/shell/win_main.h"
+#include "runtime/core/runtime_fault.h"
+#include "runtime/paint/printing.h"
+#include "runtime/ui/dispatch.h"
+#include "tests/app/support/books_fixture.h"
+#include "tests/app/support/shell_keyboard.h"
+#include "tests/support/expected_boxes.h"
+#include "tests/support/keyboard.h"
+#include "tests/support/widgets.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+using namespace vx::test;
+
+class main_frame : public books_fixture {
+protected:
+    win_main& open_as(const QString& right)
+    {
+        danweimingcheng = "仁和体检中心";
+        shoufeirenyuan = "管理员";
+        renyuanbianhao = "01";
+        quanxian = right;
+        frame = vx::open_window<win_main>();
+        EXPECT_NE(frame, nullptr);
+        take_keyboard(*frame);
+        return *frame;
+    }
+    /// Clicks the function list's row `row`, as shown.
+    void click_function(int row)
+    {
+        QWidget* list = find("gongneng");
+        ASSERT_NE(list, nullptr);
+        // The rows stand below the page button, 148 units each; 4 units are a pixel down.
+        const QPoint at(list->width() / 2, (104 + (row - 1) * 148 + 74) / 4);
+        QWidget* target = list->childAt(at) ? list->childAt(at) : list;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(list, at));
+    }
+    QStringList shown_functions()
+    {
+        QStringList names;
+        for (int row = 1; row <= frame->gongneng.row_count(); ++row)
+            names << frame->gongneng.get_item(row, u"xiangmu").text();
+        return names;
+    }
+    void expect_backup_question(int answer)
+    {
+        expect_box("提示", "您确认要备份2026年12月29日Brannock系统的数据吗?", answer);
+    }
+
+    win_main* frame = nullptr;
+};
+
+TEST_F(main_frame, lays_out_banner_list_status_bar_and_client_area)
+{
+    win_main& shown = open_as(right::administrator);
+    shown.resize(0, 4000, 2500);
+    const auto place = [](const vx::control& c) { return vx::rect{c.x(), c.y(), c.width(), c.height()}; };
+    EXPECT_EQ(place(shown.biaoti), (vx::rect{0, 0, 4000, 156}));
+    EXPECT_EQ(place(shown.gongneng), (vx::rect{0, 156, 571, 2248}));
+    EXPECT_EQ(place(shown.zhuangtai), (vx::rect{0, 2404, 4000, 96}));
+    EXPECT_EQ(place(shown.mdi_1), (vx::rect{571, 156, 3429, 2248}));
+    EXPECT_EQ(shown.biaoti.describe(u"t_1.text"), "仁和体检中心Brannock管理系统");
+    EXPECT_EQ(shown.zhuangtai.describe(u"tishi.text"), "打印到: " + vx::default_destination().describe());
+}
+
+TEST_F(main_frame, a_cashier_sees_no_master_data_and_the_separator_opens_nothing)
+{
+    open_as(right::cashier);
+    EXPECT_EQ(shown_functions(), (QStringList{"前台收费", "收费情况", "每日结帐", "每月结帐", "每年结帐",
+                                              "========", "修改口令", "退出系统"}));
+    click_function(6);
+    EXPECT_EQ(vx::open_windows().size(), 1U);
+}
+
+TEST_F(main_frame, opens_the_master_data_and_backs_up_when_it_is_left)
+{
+    open_as(right::administrator);
+    EXPECT_EQ(shown_functions().size(), 12);
+    click_function(7);
+    EXPECT_NE(vx::find_window("win_fapiaolingqujilu"), nullptr) << "the register stands beside the frame";
+    expect_window("win_keshixinxi", [](vx::window& departments) { vx::close_window(departments); });
+    click_function(9);
+    take_keyboard(*frame);
+
+    expect_backup_question(1);
+    expect_box("提示", "Brannock管理系统数据库备份成功!");
+    click_function(12);
+    EXPECT_TRUE(vx::open_windows().empty()) << "the frame and the register beside it have closed";
+    vx::transaction backup;
+    EXPECT_TRUE(backup.connect_to_file(QDir::current().absoluteFilePath("202612290900/database.db")));
+}
+
+TEST_F(main_frame, a_run_time_error_rolls_back_says_so_and_closes_the_frame)
+{
+    open_as(right::administrator);
+    vennox program;
+    ASSERT_TRUE(vx::sqlca.execute("INSERT INTO 科室信息 (科室代码, 科室名称) VALUES ('09', '未存')").ok());
+    expect_box("错误", "Brannock系统出现不可遇见的错误,将退出收费系统!");
+    expect_backup_question(2);
+    EXPECT_FALSE(
+        vx::dispatch([] { throw vx::runtime_fault(vx::fault_code::null_object, "no such object"); }));
+    EXPECT_TRUE(vx::open_windows().empty());
+    EXPECT_EQ(scalar("SELECT count(*) FROM 科室信息").to_integer(), 1);
+    EXPECT_FALSE(QDir("202612290900").exists());
+}
+
+} // namespace

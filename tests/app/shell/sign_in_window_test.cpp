@@ -1,0 +1,94 @@
+// Signing in as a cashier does at the start of a shift, with the keyboard alone.
+
+#include "app/common/globals.h"
+#include "app/common/password.h"
+#include "app/shell/win_main.h"
+#include "tests/app/support/books_fixture.h"
+#include "tests/app/support/shell_keyboard.h"
+#include "tests/support/expected_boxes.h"
+#include "tests/support/keyboard.h"
+#include "tests/support/widgets.h"
+
+namespace {
+
+using namespace vx::test;
+
+class sign_in_window : public books_fixture {
+protected:
+    sign_in_window()
+    {
+        danweimingcheng = "仁和体检中心";
+        shoufeirenyuan = renyuanbianhao = quanxian = kouling = "";
+        exec("INSERT INTO 操作人员 (编号, 收费人员, 口令, 权限) VALUES ('02', '张三', ?, '02')",
+             {*vx::hash_password("")});
+    }
+    void in_login(const std::function<void(vx::window&)>& act)
+    {
+        expect_window("win_denglu", [&](vx::window& login) {
+            take_keyboard(login);
+            act(login);
+        });
+        vx::open_window("win_denglu");
+    }
+};
+
+TEST_F(sign_in_window, down_enter_password_enter_enter_opens_the_frame)
+{
+    in_login([](vx::window& login) {
+        EXPECT_EQ(focused_control(), "denglu");
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        type("wrong");
+        press(Qt::Key_Return);
+        EXPECT_EQ(focused_control(), "qr");
+        expect_box("提示", "您输入的职员口令错误,请重新输入!");
+        press(Qt::Key_Return);
+        take_keyboard(login);
+        EXPECT_TRUE(login.is_open());
+        EXPECT_EQ(shoufeirenyuan, "") << "a failed attempt changes nothing";
+
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(focused_control(), "denglu");
+        for (int typed = 0; typed < 5; ++typed)
+            press(Qt::Key_Backspace);
+        type(books_fixture::administrator_password);
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+    });
+    auto* frame = vx::find_window<win_main>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(vx::find_window("win_denglu"), nullptr);
+    EXPECT_EQ(shoufeirenyuan, "管理员");
+    EXPECT_EQ(renyuanbianhao, "01");
+    EXPECT_EQ(quanxian, right::administrator);
+    EXPECT_TRUE(vx::password_matches(kouling, administrator_password));
+    EXPECT_EQ(frame->zhuangtai.describe(u"xingming.text"), "登录:管理员");
+    EXPECT_EQ(frame->biaoti.describe(u"t_1.text"), "仁和体检中心Brannock管理系统");
+}
+
+TEST_F(sign_in_window, a_password_typed_and_emptied_is_the_empty_one)
+{
+    in_login([](vx::window& login) {
+        type("02"); // the code picks the operator
+        press(Qt::Key_Return);
+        answer_box_of(login, 'Q', "提示", "您输入的职员口令错误,请重新输入!"); // never typed
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        type("x");
+        press(Qt::Key_Backspace);
+        press_access_key('Q');
+    });
+    EXPECT_EQ(shoufeirenyuan, "张三");
+    EXPECT_EQ(quanxian, right::cashier);
+}
+
+TEST_F(sign_in_window, leaving_signs_nobody_in)
+{
+    in_login([](vx::window&) {
+        press(Qt::Key_Down);
+        press_access_key('T');
+    });
+    EXPECT_TRUE(vx::open_windows().empty());
+    EXPECT_EQ(renyuanbianhao, "");
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// The desk's start as a new centre sees it: the organisation's name asked once, the sign-in, and
+// books that are lost never replaced by empty ones.
+
+#include "app/common/globals.h"
+#include "app/shell/desk_settings.h"
+#include "app/shell/vennox.h"
+#include "furniture/wallpaper_file.h"
+#include "runtime/sql/transaction.h"
+#include "runtime/ui/window_registry.h"
+#include "tests/app/support/shell_keyboard.h"
+#include "tests/support/expected_boxes.h"
+#include "tests/support/keyboard.h"
+#include "tests/support/widgets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace vx::test;
+
+/// An empty working folder, as ./run gives a new desk.
+class start_up : public testing::Test {
+protected:
+    start_up() : previous_(QDir::currentPath()) { QDir::setCurrent(folder.path()); }
+    ~start_up() override
+    {
+        vx::sqlca.disconnect();
+        QDir::setCurrent(previous_);
+    }
+
+    /// Expects the input dialog for the name and answers it with `name`, or leaves it where empty.
+    static void asked_for_name(const QString& name)
+    {
+        expect_window("win_shuru", [name](vx::window& dialog) {
+            take_keyboard(dialog);
+            if (name.isEmpty()) {
+                press_access_key('Q');
+                return;
+            }
+            type(name);
+            press(Qt::Key_Return);
+        });
+    }
+    static void signs_in_no_one()
+    {
+        expect_window("win_denglu", [](vx::window& login) {
+            take_keyboard(login);
+            EXPECT_EQ(login.title(), "登录");
+            press_access_key('T');
+        });
+    }
+    bool run_start()
+    {
+        vennox program;
+        const bool started = program.start();
+        vx::sqlca.disconnect();
+        return started;
+    }
+    QString stored_name()
+    {
+        vx::transaction books;
+        EXPECT_TRUE(books.connect_to_file("database.db"));
+        const vx::row_result row = books.select_row("SELECT 名称 FROM 信息 WHERE 项目 = '单位名称'");
+        return row.found() ? row[0].text() : "(none)";
+    }
+
+    QTemporaryDir folder;
+
+private:
+    QString previous_;
+};
+
+TEST_F(start_up, asks_for_the_name_until_it_is_confirmed_then_signs_in)
+{
+    asked_for_name(" 仁和 ");
+    expect_box("提示", "单位名称为: 仁和 ", 2);
+    asked_for_name("仁和体检中心");
+    expect_box("提示", "单位名称为:仁和体检中心", 1);
+    signs_in_no_one();
+    EXPECT_TRUE(run_start());
+    EXPECT_EQ(stored_name(), "仁和体检中心");
+    EXPECT_TRUE(vx::open_windows().empty()) << "leaving the sign-in ends the program";
+    EXPECT_TRUE(QFile::exists(wallpaper_file_name));
+    EXPECT_FALSE(desk::settings_in_use().created.isEmpty());
+
+    // The second start knows the name.
+    signs_in_no_one();
+    EXPECT_TRUE(run_start());
+    EXPECT_EQ(danweimingcheng, "仁和体检中心");
+}
+
+TEST_F(start_up, a_name_not_given_ends_the_program_and_is_asked_again_next_time)
+{
+    asked_for_name("");
+    EXPECT_TRUE(run_start());
+    EXPECT_EQ(stored_name(), "(none)");
+    EXPECT_TRUE(vx::open_windows().empty());
+
+    asked_for_name("体检中心");
+    expect_box("提示", "单位名称为:体检中心", 1);
+    signs_in_no_one();
+    EXPECT_TRUE(run_start());
+    EXPECT_EQ(stored_name(), "体检中心");
+}
+
+TEST_F(start_up, books_that_are_gone_are_reported_and_not_made_again)
+{
+    asked_for_name("");
+    EXPECT_TRUE(run_start());
+    ASSERT_TRUE(QFile::remove("database.db"));
+
+    expect_box("错误", "系统无法连接到Brannock系统数据库!");
+    EXPECT_TRUE(run_start());
+    EXPECT_FALSE(QFile::exists("database.db"));
+    EXPECT_TRUE(vx::open_windows().empty());
+}
+
+} // namespace
