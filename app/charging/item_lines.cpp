@@ -63,6 +63,9 @@ long item_lines::itemchanged(int row, const dwobject& dwo, const QString& data)
 
 long item_lines::code_typed(int row, const QString& data)
 {
+    // On the way to the price list the typed text has done its work: the narrowing stays for the pick.
+    if (panel_.handing_to_price_list())
+        return 2;
     if (data.isEmpty()) {
         panel_.jg.clear_narrowing();
         delete_row(row);
@@ -77,7 +80,7 @@ long item_lines::code_typed(int row, const QString& data)
         take_item(store(), row, panel_.jg.store(), panel_.jg.get_row());
         return 2;
     default:
-        panel_.jg.set_focus();
+        panel_.send_to_price_list();
         return 1;
     }
 }

@@ -6,6 +6,8 @@
 #include "app/charging/tell.h"
 #include "app/common/globals.h"
 
+#include <QTimer>
+
 namespace vx {
 
 namespace {
@@ -70,10 +72,25 @@ void uo_shoufei::huanpiao()
     sf.set_enabled(true);
     prepare_form(fp.store(), sf.store(), next.number, cashier_);
     stored_on_screen_ = false;
+    picking_ = false;
     fp.set_focus();
     fp.set_column(u"姓名");
     dangqianph = next.number;
     tuipiaoshouquan = quanxian == right::administrator;
+}
+
+void uo_shoufei::send_to_price_list()
+{
+    picking_ = true;
+    // Two turns of the event loop: the first lets the data window release a cell refused as the
+    // focus left it.
+    QTimer::singleShot(0, &later_, [this] {
+        QTimer::singleShot(0, &later_, [this] {
+            handing_over_ = true;
+            jg.set_focus();
+            handing_over_ = false;
+        });
+    });
 }
 
 void uo_shoufei::pick_item()
@@ -83,6 +100,7 @@ void uo_shoufei::pick_item()
     if (line < 1 || item < 1 || stored_on_screen_)
         return;
     take_item(sf.store(), line, jg.store(), item);
+    picking_ = false;
     sf.set_focus();
     sf.set_column(u"收费代码");
 }

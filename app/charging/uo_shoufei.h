@@ -6,6 +6,8 @@
 #include "app/charging/uo_kapiaobutton.h"
 #include "layout/panel/qor_panel.h"
 
+#include <QObject>
+
 namespace vx {
 
 /// The charging panel (门诊收费): the header of the form being filled, its five item lines with the
@@ -28,6 +30,12 @@ public:
     /// The bar's commands: "T" recall, "Z" void, "H" new form, "S" charge, "C" reprint, "Q" exit.
     void command(const QString& code);
 
+    /// A typed code fits several items: the cashier picks one in the price list first, and whatever
+    /// left the code cell waits for that. The focus goes to the price list once the event that left
+    /// the cell is over, since the data window keeps the focus in a refused cell until then.
+    void send_to_price_list();
+    /// The focus is on its way from the code cell to the price list.
+    bool handing_to_price_list() const { return handing_over_; }
     /// The price list's Enter: its current item into the item lines' current line.
     void pick_item();
     /// After the header was retrieved: the stored lines of that receipt, locked where it is voided.
@@ -52,6 +60,11 @@ private:
     QString cashier_; ///< the operator who signed in, written into each form
     /// The header shows a stored receipt.
     bool stored_on_screen_ = false;
+    /// The cashier was sent to the price list to pick an item for the current line.
+    bool picking_ = false;
+    bool handing_over_ = false;
+    /// What waits for the end of the present event; gone with the panel.
+    QObject later_;
 };
 
 } // namespace vx

@@ -65,8 +65,8 @@ void uo_shoufei::void_form()
 void uo_shoufei::charge()
 {
     if (fp.accept_text() == -1 || sf.accept_text() == -1) {
-        // A code with several items has sent the cashier to the price list to pick first.
-        if (!jg.has_focus())
+        // A code with several items waits for the cashier to pick one in the price list first.
+        if (!picking_)
             tell({"错误", "请检查您输入的收费项目是否有错误,然后再试!"});
         return;
     }

@@ -1,12 +1,47 @@
+#include "app/charging/receipt_store.h"
 #include "tests/app/support/charging_desk.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
 
+#include <QFile>
+
 namespace vx {
 namespace {
 
-using uo_shoufei_test = charging_desk;
+const QString confirm_void = "您确认要作废当前选择的收费单据吗?";
+const QString never_used = "当前发票还没有使用过,你是否需要作废?";
+
+class uo_shoufei_test : public charging_desk {
+protected:
+    /// Types the payer, then the lines as code and quantity, with Enter after each, as a cashier does.
+    void fill_form(const QString& payer, std::initializer_list<std::pair<const char*, const char*>> lines)
+    {
+        type(payer);
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        for (const auto& [code, quantity] : lines) {
+            type(code);
+            press(Qt::Key_Return);
+            type(quantity);
+            press(Qt::Key_Return);
+        }
+    }
+    /// Charges with Alt+S, paying `received` against `due`.
+    void charge(const QString& due, const QString& received = "100")
+    {
+        expect_payment(due, received);
+        alt('S');
+        test::expect_no_more_boxes();
+    }
+    QStringList codes()
+    {
+        QStringList found;
+        for (int row = 1; row <= panel().sf.row_count(); ++row)
+            found << line_item(row, "收费代码");
+        return found;
+    }
+};
 
 TEST_F(uo_shoufei_test, a_receipt_goes_through_without_the_mouse)
 {
@@ -27,14 +62,273 @@ TEST_F(uo_shoufei_test, a_receipt_goes_through_without_the_mouse)
     EXPECT_EQ(focus(), "sf 2 收费代码");
     type("GGN");
     press(Qt::Key_Return);
-    expect_payment("60.3", "100");
-    alt('S');
-    test::expect_no_more_boxes();
-    EXPECT_EQ(rows("发票记录", "发票编号 = '00000001' and 姓名 = '张三'"), 1);
-    EXPECT_EQ(rows("收费记录"), 2);
+    charge("60.3");
+    EXPECT_EQ(rows("发票记录", "发票编号 = '00000001' and 姓名 = '张三' and 作废 = '0'"), 1);
+    EXPECT_EQ(rows("收费记录", "发票编号 = '00000001'"), 2);
+    EXPECT_EQ(book_from("00000001").current, "00000002");
+    EXPECT_EQ(QDir("printouts").entryList(QDir::Files).size(), 1);
     EXPECT_EQ(header("发票编号"), "00000002");
     EXPECT_EQ(focus(), "fp 姓名");
+}
+
+// With several matches the cashier picks in the price list; whatever left the cell waits.
+TEST_F(uo_shoufei_test, a_code_with_several_items_goes_to_the_price_list_and_the_marked_row_is_picked)
+{
+    open_charging();
+    fill_form("张三", {});
+    type("x");
+    press(Qt::Key_Return);
+    EXPECT_EQ(focus(), "jg");
+    ASSERT_EQ(panel().jg.row_count(), 2);
+    EXPECT_TRUE(panel().jg.is_selected(1));
+    press(Qt::Key_Down);
+    EXPECT_TRUE(panel().jg.is_selected(2));
+    EXPECT_FALSE(panel().jg.is_selected(1));
+    press(Qt::Key_Return);
+    EXPECT_EQ(line_item(1, "收费代码"), "XDT");
+    EXPECT_EQ(line_item(1, "数量"), "1");
+    EXPECT_EQ(focus(), "sf 1 收费代码");
+    press(Qt::Key_Return);
+    EXPECT_EQ(focus(), "sf 1 数量");
+    press(Qt::Key_Return);
+
+    // The charge and a move to another line both wait for the pick.
+    type("X");
+    alt('S');
+    EXPECT_EQ(focus(), "jg");
+    press(Qt::Key_Return);
+    EXPECT_EQ(focus(), "sf 2 收费代码");
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    type("x");
+    press(Qt::Key_Down);
+    EXPECT_EQ(focus(), "jg");
+    EXPECT_EQ(panel().sf.get_row(), 3);
+    EXPECT_EQ(panel().jg.row_count(), 2) << "the narrowing stays";
+    press(Qt::Key_Return);
+    EXPECT_EQ(codes(), (QStringList{"XDT", "XCG", "XCG", "", ""}));
+    test::expect_no_more_boxes();
+}
+
+TEST_F(uo_shoufei_test, a_code_that_fits_no_item_is_refused_and_an_emptied_code_removes_its_line)
+{
+    open_charging();
+    fill_form("张三", {{"XCG", "1"}, {"GGN", "2"}, {"XDT", "3"}});
+    for (const char* typed : {"ZZZ", "'", "%"}) {
+        test::expect_box("提示", "您输入的收费代码错误,系统没有找到该收费项目!");
+        type(typed);
+        press(Qt::Key_Return);
+        test::expect_no_more_boxes();
+        EXPECT_EQ(focus(), "sf 4 收费代码") << typed;
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_Delete);
+    }
+    panel().sf.set_row(2);
+    panel().sf.set_column(u"收费代码");
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(codes(), (QStringList{"XCG", "XDT", "", "", ""}));
+    EXPECT_EQ(panel().jg.row_count(), 3) << "the price list shows every item again";
+}
+
+TEST_F(uo_shoufei_test, only_lines_with_a_code_are_charged_and_summed)
+{
+    open_charging();
+    type("张三");
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    press(Qt::Key_Tab);
+    type("3");
+    press(Qt::Key_Return);
+    type("XCG");
+    press(Qt::Key_Return);
+    charge("12.5");
+    EXPECT_EQ(rows("收费记录"), 1);
+}
+
+// Nothing of a failed charge or void is stored, the form stays as typed, and trying again stores it
+// whole.
+TEST_F(uo_shoufei_test, a_failed_charge_or_void_leaves_the_form_as_typed_for_the_next_try)
+{
+    open_charging();
+    fill_form("张三", {{"XCG", "2"}});
+    fail_at(write::lines);
+    expect_payment("25", "30");
+    test::expect_box("错误", "您在保存该收费单据时出现错误!");
+    alt('S');
+    test::expect_no_more_boxes();
+    EXPECT_EQ(rows("发票记录"), 0);
+    EXPECT_EQ(header("发票编号"), "00000001");
+    EXPECT_EQ(header("姓名"), "张三");
+    EXPECT_EQ(codes().front(), "XCG");
+    exec("drop trigger 拒绝");
+    charge("25");
+    EXPECT_EQ(rows("收费记录", "发票编号 = '00000001' and 数量 = 2"), 1);
+
+    type("李四");
+    fail_at(write::header);
+    test::expect_box("提示", confirm_void, 1);
+    test::expect_box("提示", never_used, 1);
+    test::expect_box("提示", "系统在更新您的发票使用情况时出现错误!");
+    alt('Z');
+    test::expect_no_more_boxes();
+    EXPECT_EQ(header("作废"), "0");
+    EXPECT_EQ(header("姓名"), "李四");
+    exec("drop trigger 拒绝");
+    test::expect_box("提示", confirm_void, 1);
+    test::expect_box("提示", never_used, 1);
+    alt('Z');
+    test::expect_no_more_boxes();
+    EXPECT_EQ(rows("发票记录", "发票编号 = '00000002' and 作废 = '1' and 姓名 = '李四'"), 1);
+    EXPECT_EQ(header("发票编号"), "00000003");
+}
+
+TEST_F(uo_shoufei_test, esc_in_the_payment_keeps_the_form_and_cancel_starts_a_new_one)
+{
+    open_charging();
+    fill_form("张三", {{"XCG", "1"}});
+    test::expect_window("win_shoufei", [](window& dialog) {
+        in_front(dialog);
+        test::press(Qt::Key_Escape);
+    });
+    alt('S');
+    EXPECT_EQ(header("姓名"), "张三");
+    EXPECT_EQ(codes().front(), "XCG");
+
+    test::expect_window("win_shoufei", [](window& dialog) {
+        in_front(dialog);
+        test::press_access_key('X');
+    });
+    test::expect_box("提示", never_used, 2);
+    alt('S');
+    test::expect_no_more_boxes();
+    EXPECT_EQ(header("发票编号"), "00000001");
+    EXPECT_EQ(header("姓名"), "");
+    EXPECT_EQ(codes().front(), "");
+    EXPECT_EQ(rows("发票记录"), 0);
+}
+
+TEST_F(uo_shoufei_test, a_stored_header_left_on_screen_is_neither_charged_again_nor_written_into)
+{
+    exec("update 发票使用情况 set 截止编号 = '00000001'");
+    open_charging();
+    fill_form("张三", {{"XCG", "1"}});
+    expect_payment("12.5", "20");
+    test::expect_box("错误", "当前没有可以使用的发票数据,请检查是否有发票记录!");
+    alt('S');
+    EXPECT_EQ(header("发票编号"), "00000001");
+    test::expect_box("提示", "当前收费单据已经保存过,您不能再次收费!");
+    alt('S');
+    test::expect_no_more_boxes();
+    panel().jg.set_focus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(rows("收费记录"), 1);
+    EXPECT_EQ(codes().front(), "XCG");
+    EXPECT_EQ(line_item(2, "收费代码"), "");
+}
+
+// The browser's recall leaves the header open to typing; a void still writes only the flag.
+TEST_F(uo_shoufei_test, voiding_a_recalled_receipt_writes_its_flag_alone)
+{
+    open_charging();
+    fill_form("张三", {{"GGN", "1"}});
+    charge("35.3");
+    panel().fp.retrieve({"00000001"});
+    EXPECT_EQ(codes(), QStringList{"GGN"});
+    panel().fp.set_focus();
+    panel().fp.set_column(u"姓名");
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("王五");
+    test::expect_box("提示", confirm_void, 1);
+    alt('Z');
+    test::expect_no_more_boxes();
+    EXPECT_EQ(scalar("select 姓名 || 作废 from 发票记录 where 发票编号 = '00000001'"), value("张三1"));
+    EXPECT_EQ(rows("收费记录"), 1);
+    EXPECT_EQ(book_from("00000001").current, "00000002");
+    EXPECT_EQ(header("发票编号"), "00000002");
+}
+
+TEST_F(uo_shoufei_test, a_recalled_receipt_is_shown_disabled_and_a_voided_one_locked)
+{
+    open_charging();
+    fill_form("张三", {{"XCG", "1"}});
+    charge("12.5");
+    clock.advance(std::chrono::seconds{1});
+    fill_form("李四", {{"XDT", "1"}});
+    charge("20");
+    clock.advance(std::chrono::seconds{60});
+    receipt_header second = {.serial = 2, .number = "00000002"};
+    ASSERT_TRUE(void_receipt(sqlca, second).ok());
+
+    for (const char* number : {"00000001", "00000002"}) {
+        test::expect_window("win_tidan", [&](window& dialog) {
+            in_front(dialog);
+            auto* list = dynamic_cast<datawindow*>(control::owner_of(test::find_widget("dw_1")));
+            ASSERT_NE(list, nullptr);
+            list->set_focus();
+            list->set_row(QString(number).right(1).toInt());
+            test::press(Qt::Key_Return);
+        });
+        alt('T');
+        EXPECT_EQ(header("发票编号"), number);
+        EXPECT_FALSE(panel().fp.enabled());
+        EXPECT_FALSE(panel().sf.enabled());
+    }
+    EXPECT_EQ(panel().sf.describe(u"收费代码.protect 数量.protect 价格.protect"), "1\n1\n1");
+    test::expect_box("提示", "您不能对作废发票重新打印!");
+    alt('C');
+    test::expect_no_more_boxes();
+    alt('H');
+    EXPECT_TRUE(panel().fp.enabled());
+    EXPECT_EQ(header("发票编号"), "00000003");
+    EXPECT_EQ(panel().sf.describe(u"收费代码.protect 数量.protect 价格.protect"), "0\n0\n1");
+}
+
+// The administrator changed books while the form was open: its number is no longer the book's.
+TEST_F(uo_shoufei_test, a_new_form_after_the_books_changed_offers_no_void_and_takes_the_right_number)
+{
+    open_charging();
+    type("张三");
+    exec("update 发票使用情况 set 状态 = '停止使用'");
+    receive_book("00000500", "00000599", "使用中");
+    alt('H');
+    test::expect_no_more_boxes();
+    EXPECT_EQ(header("发票编号"), "00000500");
+    EXPECT_EQ(rows("发票记录"), 0);
+}
+
+TEST_F(uo_shoufei_test, a_failed_print_says_the_receipt_is_stored_and_a_reprint_prints_it)
+{
+    QFile blocking("printouts");
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    open_charging();
+    fill_form("张三", {{"XCG", "1"}});
+    expect_payment("12.5", "20");
+    test::expect_box("提示", "您的收费单据已经保存,但在打印票据时出现错误,请检查打印机后重打该票据!");
+    alt('S');
+    test::expect_no_more_boxes();
+    EXPECT_EQ(rows("发票记录"), 1);
+
+    ASSERT_TRUE(QFile::remove("printouts"));
+    panel().fp.retrieve({"00000001"});
+    alt('C');
     EXPECT_EQ(QDir("printouts").entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(header("发票编号"), "00000002");
+}
+
+TEST_F(uo_shoufei_test, without_books_the_form_has_no_number_and_nothing_is_charged)
+{
+    exec("delete from 发票使用情况");
+    test::expect_box("错误", "当前没有可以使用的发票数据,请检查是否有发票记录!");
+    open_charging();
+    test::expect_no_more_boxes();
+    EXPECT_EQ(header("发票编号"), "");
+    EXPECT_EQ(panel().sf.row_count(), 0);
+    test::expect_box("错误", "当前没有可以使用的发票数据,请检查是否有发票记录!");
+    alt('S');
+    test::expect_no_more_boxes();
 }
 
 } // namespace

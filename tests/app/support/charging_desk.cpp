@@ -66,6 +66,9 @@ void charging_desk::expect_payment(const QString& due, const QString& received)
 
 void charging_desk::in_front(vx::window& shown)
 {
+    // What the desk left for the end of the last event runs first, as the event loop would run it.
+    vx::test::settle();
+    vx::test::settle();
     QWidget* client = vx::test::find_widget(shown.class_name());
     QWidget* top = client ? client->window() : nullptr;
     ASSERT_NE(top, nullptr) << shown.class_name().toStdString() << " is not shown";
