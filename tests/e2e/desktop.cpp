@@ -1,0 +1,162 @@
+#include "tests/e2e/desktop.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace vx::e2e {
+
+namespace {
+
+constexpr unsigned long poll_ms = 50;
+
+/// The title as an extended regular expression that matches it whole.
+QString whole_title(const QString& title)
+{
+    QString pattern = "^";
+    for (const QChar c : title) {
+        if (QStringLiteral(".[]{}()\\*+?^$|").contains(c))
+            pattern += '\\';
+        pattern += c;
+    }
+    return pattern + "$";
+}
+
+QStringList ids_in(const QString& output)
+{
+    QStringList ids;
+    for (const QString& line : output.split('\n', Qt::SkipEmptyParts)) {
+        bool number = false;
+        line.trimmed().toULongLong(&number);
+        if (number)
+            ids.append(line.trimmed());
+    }
+    return ids;
+}
+
+} // namespace
+
+desktop::desktop(QProcessEnvironment environment, std::function<bool()> program_running)
+    : environment_(std::move(environment)), program_running_(std::move(program_running))
+{
+}
+
+desktop::~desktop()
+{
+    if (clipboard_) {
+        clipboard_->kill();
+        clipboard_->waitForFinished();
+    }
+}
+
+window_id desktop::wait_for(const QString& title, std::chrono::milliseconds limit)
+{
+    QProcess search;
+    end_with_test(search);
+    search.setProcessEnvironment(environment_);
+    search.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", whole_title(title)});
+    const QDeadlineTimer deadline(limit);
+    while (!search.waitForFinished(static_cast<int>(poll_ms))) {
+        if (search.state() == QProcess::NotRunning)
+            break;
+        if (deadline.hasExpired() || !program_running_()) {
+            search.kill();
+            search.waitForFinished();
+            fail(program_running_() ? "no window \"" + title + "\" showed"
+                                    : "the program ended before \"" + title + "\" showed");
+            return {};
+        }
+    }
+    const QStringList ids = ids_in(QString::fromUtf8(search.readAllStandardOutput()));
+    if (ids.isEmpty()) {
+        fail("xdotool found no window \"" + title +
+             "\": " + QString::fromUtf8(search.readAllStandardError()));
+        return {};
+    }
+    return ids.back();
+}
+
+bool desktop::wait_until_gone(const window_id& window, const QString& title, std::chrono::milliseconds limit)
+{
+    const QDeadlineTimer deadline(limit);
+    while (visible(title).contains(window)) {
+        if (deadline.hasExpired())
+            return fail("the window \"" + title + "\" stayed");
+        QThread::msleep(poll_ms);
+    }
+    return true;
+}
+
+bool desktop::activate(const window_id& window)
+{
+    return xdotool({"windowactivate", "--sync", window});
+}
+
+bool desktop::press(const QStringList& keys)
+{
+    return xdotool(QStringList{"key", "--clearmodifiers", "--delay", "40"} + keys);
+}
+
+bool desktop::type(const QString& text)
+{
+    return xdotool({"type", "--clearmodifiers", "--delay", "40", text});
+}
+
+bool desktop::paste(const QString& text)
+{
+    // xclip serves the clipboard for as long as it runs: until the next paste, or the end.
+    if (clipboard_) {
+        clipboard_->kill();
+        clipboard_->waitForFinished();
+    }
+    clipboard_ = std::make_unique<QProcess>();
+    end_with_test(*clipboard_);
+    clipboard_->setProcessEnvironment(environment_);
+    clipboard_->setProcessChannelMode(QProcess::MergedChannels);
+    clipboard_->start("xclip", {"-selection", "clipboard", "-quiet"});
+    if (!clipboard_->waitForStarted())
+        return fail("xclip did not start: " + clipboard_->errorString());
+    clipboard_->write(text.toUtf8());
+    clipboard_->closeWriteChannel();
+    const QDeadlineTimer deadline(10s);
+    QByteArray said;
+    while (!said.contains("Waiting for selection requests")) {
+        if (deadline.hasExpired() || clipboard_->state() == QProcess::NotRunning)
+            return fail("xclip did not take the clipboard: " + QString::fromUtf8(said));
+        if (clipboard_->waitForReadyRead(static_cast<int>(poll_ms)))
+            said += clipboard_->readAll();
+    }
+    return press({"ctrl+v"});
+}
+
+bool desktop::click(const window_id& window, QPoint at, int clicks)
+{
+    return xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()),
+                    "click", "--repeat", QString::number(clicks), "--delay", "80", "1"});
+}
+
+bool desktop::screenshot(const QString& path)
+{
+    const tool_result shot = run_tool("import", {"-window", "root", path}, environment_);
+    return (shot.finished && shot.exit_code == 0) || fail("import: " + shot.output);
+}
+
+bool desktop::xdotool(const QStringList& arguments)
+{
+    const tool_result done = run_tool("xdotool", arguments, environment_);
+    return (done.finished && done.exit_code == 0) ||
+           fail("xdotool " + arguments.join(' ') + ": " + done.output);
+}
+
+QStringList desktop::visible(const QString& title)
+{
+    return ids_in(
+        run_tool("xdotool", {"search", "--onlyvisible", "--name", whole_title(title)}, environment_).output);
+}
+
+bool desktop::fail(const QString& why)
+{
+    failure_ = why;
+    return false;
+}
+
+} // namespace vx::e2e
