@@ -6,6 +6,7 @@
 #include "app/shell/vennox.h"
 #include "furniture/wallpaper_file.h"
 #include "runtime/sql/transaction.h"
+#include "runtime/ui/dispatch.h"
 #include "runtime/ui/window_registry.h"
 #include "tests/app/support/shell_keyboard.h"
 #include "tests/support/expected_boxes.h"
@@ -116,6 +117,18 @@ TEST_F(start_up, books_that_are_gone_are_reported_and_not_made_again)
     expect_box("错误", "系统无法连接到Brannock系统数据库!");
     EXPECT_TRUE(run_start());
     EXPECT_FALSE(QFile::exists("database.db"));
+    EXPECT_TRUE(vx::open_windows().empty());
+}
+
+TEST_F(start_up, a_run_time_error_before_the_frame_ends_the_program_after_its_message)
+{
+    asked_for_name("体检中心");
+    expect_box("提示", "单位名称为:体检中心", 1);
+    expect_window("win_denglu", [](vx::window&) {
+        expect_box("错误", "Brannock系统出现不可遇见的错误,将退出收费系统!");
+        EXPECT_FALSE(vx::dispatch([] { throw std::runtime_error("in the sign-in"); }));
+    });
+    run_start();
     EXPECT_TRUE(vx::open_windows().empty());
 }
 
