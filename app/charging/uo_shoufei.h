@@ -56,6 +56,7 @@ private:
     void void_form();
     void charge();
     void reprint();
+    void leave();
 
     QString cashier_; ///< the operator who signed in, written into each form
     /// The header shows a stored receipt.

@@ -5,6 +5,7 @@
 #include "app/charging/receipt_store.h"
 #include "app/charging/tell.h"
 #include "app/charging/uo_shoufei.h"
+#include "app/shell/frame_paint.h"
 #include "runtime/ui/window_registry.h"
 
 namespace vx {
@@ -22,7 +23,7 @@ void uo_shoufei::command(const QString& code)
     else if (code == "C")
         reprint();
     else if (code == "Q")
-        close_window(parent_window());
+        leave();
 }
 
 void uo_shoufei::recall()
@@ -104,6 +105,13 @@ void uo_shoufei::reprint()
             tell(*printed.failure);
     }
     huanpiao();
+}
+
+// The window goes, and the main frame draws its wallpaper where it stood.
+void uo_shoufei::leave()
+{
+    close_window(parent_window());
+    desk::paint_main_frame();
 }
 
 } // namespace vx

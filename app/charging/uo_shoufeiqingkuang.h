@@ -53,6 +53,7 @@ private:
     void list();
     void recall();
     void export_charged();
+    void leave();
 
     qor_statictext st_6{*this, "st_6"};
     qor_statictext st_5{*this, "st_5"};

@@ -3,6 +3,7 @@
 #include "app/charging/tell.h"
 #include "app/charging/uo_shoufeiqingkuang.h"
 #include "app/charging/win_menzhenshoufei.h"
+#include "app/shell/frame_paint.h"
 #include "runtime/ui/file_dialog.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/window_registry.h"
@@ -26,7 +27,7 @@ void uo_shoufeiqingkuang::command(const QString& code)
     else if (code == "P")
         export_charged();
     else if (code == "Q")
-        close_window(parent_window());
+        leave();
 }
 
 void uo_shoufeiqingkuang::list()
@@ -72,6 +73,13 @@ void uo_shoufeiqingkuang::export_charged()
         return;
     if (!lp.save_as(file->path, export_format::spreadsheet).ok())
         tell({"错误", "系统在保存电子表格文件时出现错误!", true});
+}
+
+// The window goes, and the main frame draws its wallpaper where it stood.
+void uo_shoufeiqingkuang::leave()
+{
+    close_window(parent_window());
+    desk::paint_main_frame();
 }
 
 } // namespace vx

@@ -1,4 +1,6 @@
 #include "app/charging/receipt_store.h"
+#include "app/common/globals.h"
+#include "runtime/ui/window_registry.h"
 #include "tests/app/support/charging_desk.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
@@ -328,6 +330,60 @@ TEST_F(uo_shoufei_test, without_books_the_form_has_no_number_and_nothing_is_char
     EXPECT_EQ(panel().sf.row_count(), 0);
     test::expect_box("错误", "当前没有可以使用的发票数据,请检查是否有发票记录!");
     alt('S');
+    test::expect_no_more_boxes();
+}
+
+// A cashier's refund line needs an administrator's grant, once per form; an administrator needs none.
+TEST_F(uo_shoufei_test, a_quantity_of_zero_or_less_needs_a_grant_once_per_form)
+{
+    quanxian = right::cashier;
+    open_charging();
+    fill_form("张三", {});
+    type("XCG");
+    press(Qt::Key_Return);
+    test::expect_window("win_shouquan", [](window& grant) { close_window(grant); });
+    type("0");
+    press(Qt::Key_Return);
+    EXPECT_EQ(focus(), "sf 1 数量");
+    EXPECT_EQ(line_item(1, "数量"), "1");
+    test::expect_window("win_shouquan", [](window& grant) { close_with_return(grant, "true"); });
+    press(Qt::Key_Return);
+    EXPECT_EQ(line_item(1, "数量"), "0");
+    type("GGN");
+    press(Qt::Key_Return);
+    type("-1");
+    press(Qt::Key_Return);
+    test::expect_no_more_boxes();
+    EXPECT_EQ(line_item(2, "数量"), "-1");
+
+    test::expect_box("提示", never_used, 2);
+    alt('H');
+    test::expect_no_more_boxes();
+    fill_form("李四", {});
+    type("XDT");
+    press(Qt::Key_Return);
+    test::expect_window("win_shouquan", [](window& grant) { close_window(grant); });
+    type("0");
+    press(Qt::Key_Return);
+    test::expect_no_more_boxes();
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("2");
+    press(Qt::Key_Return);
+
+    quanxian = right::administrator;
+    test::expect_box("提示", never_used, 2);
+    alt('H');
+    fill_form("王五", {{"XDT", "0"}});
+    test::expect_no_more_boxes();
+    EXPECT_EQ(line_item(1, "数量"), "0");
+}
+
+TEST_F(uo_shoufei_test, charging_does_not_open_while_a_settlement_window_is_open)
+{
+    test::expect_box("提示", "您是第一次使用每日结帐,请手工输入结帐时间或发票编号!");
+    ASSERT_NE(open_window("win_meirijiezhang"), nullptr);
+    test::expect_box("提示", "您现在处在结账状态下，请先关闭结账窗口再收费!");
+    EXPECT_EQ(open_window<win_menzhenshoufei>(), nullptr);
     test::expect_no_more_boxes();
 }
 
