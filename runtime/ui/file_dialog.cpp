@@ -1,5 +1,6 @@
 #include "runtime/ui/file_dialog.h"
 
+#include "runtime/ui/qt/activation.h"
 #include "runtime/ui/qt/windows.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@ std::optional<chosen_file> save_file_dialog(const QString& title, const QString&
         window* active = active_window();
         owner = active ? window_registry::client(*active)->window() : QApplication::activeWindow();
     }
+    // Declared first, so that it acts once the dialog has gone.
+    const qt::activation_return back;
     QFileDialog dialog(owner, title, suggested);
     dialog.setObjectName("file_dialog");
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -1,5 +1,6 @@
 #include "runtime/ui/message_box.h"
 
+#include "runtime/ui/qt/activation.h"
 #include "runtime/ui/qt/windows.h"
 
 #include <QApplication>
@@ -61,6 +62,8 @@ QWidget* owner_of_box()
 int message_box(const QString& title, const QString& text, box_icon icon, box_buttons buttons,
                 int default_button)
 {
+    // Declared first, so that it acts once the box has gone.
+    const qt::activation_return back;
     QMessageBox box(icon_of(icon), title, text, QMessageBox::NoButton, owner_of_box());
     box.setObjectName("message_box");
     box.setTextFormat(Qt::PlainText);

@@ -3,6 +3,7 @@
 #include "runtime/ui/control.h"
 #include "runtime/ui/dispatch.h"
 #include "runtime/ui/mdi_client.h"
+#include "runtime/ui/qt/activation.h"
 #include "runtime/ui/qt/look.h"
 #include "runtime/ui/qt/tab_stops.h"
 #include "runtime/ui/qt/windows.h"
@@ -308,21 +309,19 @@ void window::show_and_focus()
 {
     last_move_ = outer_->pos();
     outer_->show();
-    if (auto* sheet = qobject_cast<QMdiSubWindow*>(outer_.data()); sheet && sheet->mdiArea()) {
-        sheet->mdiArea()->setActiveSubWindow(sheet);
-    } else if (outer_->isWindow()) {
-        if (QGuiApplication::platformName() != "offscreen")
-            outer_->raise();
-        outer_->activateWindow();
-    }
     control* first = pending_focus_;
     pending_focus_ = nullptr;
     if (!first) {
         const auto stops = qt::tab_stops(*this);
         first = stops.empty() ? nullptr : stops.front();
     }
+    // Before the window is active, this only chooses where the focus goes when it becomes active.
     if (first)
         first->widget()->setFocus(Qt::TabFocusReason);
+    if (auto* sheet = qobject_cast<QMdiSubWindow*>(outer_.data()); sheet && sheet->mdiArea())
+        sheet->mdiArea()->setActiveSubWindow(sheet);
+    else if (outer_->isWindow())
+        qt::activate(*outer_);
 }
 
 } // namespace vx

@@ -3,12 +3,12 @@
 #include "runtime/core/runtime_fault.h"
 #include "runtime/ui/dispatch.h"
 #include "runtime/ui/mdi_client.h"
+#include "runtime/ui/qt/activation.h"
 #include "runtime/ui/qt/run_state.h"
 #include "runtime/ui/qt/windows.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QObject>
@@ -118,9 +118,7 @@ void bring_to_front(window& open)
         return;
     }
     outer->show();
-    if (QGuiApplication::platformName() != "offscreen")
-        outer->raise();
-    outer->activateWindow();
+    qt::activate(*outer);
 }
 
 void arrange(QWidget* outer, sheet_arrangement arrangement)
@@ -289,6 +287,7 @@ bool window_registry::close(window& open, const parameter* answer)
     if (!agreed || open.state_ != window::state::open)
         return false;
     finish(open, answer);
+    hand_on_activation(open);
     return true;
 }
 
@@ -318,6 +317,14 @@ void window_registry::finish(window& open, const parameter* answer)
         open.modal_loop_->exit();
     (new reaper(&open))->deleteLater();
     qt::quit_when_no_window_is_open();
+}
+
+void window_registry::hand_on_activation(const window& closed)
+{
+    const window* successor = closed.parent_ && closed.parent_->is_open() ? closed.parent_
+                              : opened().empty()                          ? nullptr
+                                                                          : opened().back();
+    qt::activate_after_hidden(successor ? successor->outer_->window() : nullptr);
 }
 
 void window_registry::resized(window& of, QSize client, int sizetype)

@@ -21,6 +21,9 @@ public:
     /// Closes without asking, with the window's popups, children and sheets.
     static void finish(window& open, const parameter* answer);
     static window* active();
+    /// Where the activation lingers on a window that has just closed, gives it to the window that
+    /// opened it, else to the one opened last, as a desktop would.
+    static void hand_on_activation(const window& closed);
 
     // From the window's widgets.
     static void resized(window& of, QSize client, int sizetype);

@@ -195,12 +195,6 @@ desk_window& datawindow_test::open_desk()
     return *desk;
 }
 
-void datawindow_test::back_to_desk()
-{
-    find_widget("form")->window()->activateWindow();
-    wait_until_active(*desk);
-}
-
 QStringList datawindow_test::stored(const QString& sql)
 {
     transaction reader;

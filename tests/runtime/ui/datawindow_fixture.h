@@ -95,8 +95,6 @@ protected:
 
     /// Opens the window and binds its data windows to the database; the form gets one empty row.
     desk_window& open_desk();
-    /// Makes the desk the active window again after a modal one closed, as the desktop does.
-    void back_to_desk();
     /// What another connection reads from the file.
     QStringList stored(const QString& sql);
     /// The cell editor's widget, which has the focus while a cell is edited.

@@ -83,7 +83,6 @@ TEST_F(datawindow_protocol, an_item_error_left_to_the_runtime_shows_its_message)
     expect_box("提示", "您输入的数据不正确,请重新输入!");
     press(Qt::Key_Tab);
     expect_no_more_boxes();
-    back_to_desk();
     EXPECT_EQ(form.get_column_name(), "数量");
     EXPECT_EQ(edited_text(), "x1");
 }
@@ -100,7 +99,6 @@ TEST_F(datawindow_protocol, a_handler_that_opens_a_box_is_asked_once_and_the_foc
     expect_box("提示", "您输入的收费代码错误,系统没有找到该收费项目!");
     press(Qt::Key_Tab);
     expect_no_more_boxes();
-    back_to_desk();
     EXPECT_EQ(form.take("itemchanged"), QStringList{"itemchanged 1 名称 ABC"});
     EXPECT_EQ(focused_control(), "form");
     EXPECT_EQ(form.get_column_name(), "名称");
@@ -115,7 +113,6 @@ TEST_F(datawindow_protocol, a_handler_that_opens_a_box_is_asked_once_and_the_foc
     expect_box("提示", "已授权");
     press(Qt::Key_Tab);
     expect_no_more_boxes();
-    back_to_desk();
     EXPECT_EQ(form.take("itemchanged"), QStringList{"itemchanged 1 名称 ABC"});
     EXPECT_EQ(form.get_item(1, u"名称"), value("ABC"));
     EXPECT_EQ(form.get_column_name(), "数量");
