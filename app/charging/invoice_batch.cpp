@@ -19,8 +19,10 @@ bool advance(transaction& database, const QString& current, const value& end)
     const std::optional<QString> next = next_invoice_number(current);
     if (!next)
         return false;
+    // A number past ten digits is none: the book of 9999999999 closes there.
     const std::optional<std::int64_t> last = invoice_value(end.text());
-    if (last && *last >= *invoice_value(*next)) {
+    const std::optional<std::int64_t> following = invoice_value(*next);
+    if (last && following && *last >= *following) {
         return changed_one(
             database.execute("update 发票使用情况 set 当前票号 = ?1 where 状态 = '使用中'", {*next}));
     }

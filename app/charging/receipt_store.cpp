@@ -2,6 +2,7 @@
 
 #include "app/charging/changed_one.h"
 #include "app/charging/invoice_batch.h"
+#include "runtime/core/runtime_fault.h"
 
 #include <functional>
 #include <initializer_list>
@@ -13,12 +14,34 @@ namespace {
 const notice stored_already{"提示", "当前收费单据已经保存过,您不能再次收费!"};
 const notice without_number{"错误", "当前没有可以使用的发票数据,请检查是否有发票记录!"};
 const notice without_lines{"提示", "您没有输入收费记录,请输入收费记录后再收费!"};
+const notice beyond_reach{"错误", "请检查您输入的收费项目是否有错误,然后再试!"};
 const notice header_unsaved{"错误", "您在保存发票单据时出现错误!", true};
 const notice lines_unsaved{"错误", "您在保存该收费单据时出现错误!", true};
 const notice number_unsaved{"错误", "系统在保存您的发票编号时出现错误!", true};
 const notice voided_already{"提示", "当前收费单据已经被作废过,您不能再次作废!"};
 const notice void_unsaved{"提示", "系统在更新您的发票使用情况时出现错误!"};
 const notice unused_unsaved{"错误", "您在作废当前发票时出现错误!", true};
+
+// The books add amounts up in 64-bit ten-thousandths of a yuan: a line or a receipt of ten billion
+// yuan or more would make the sums of its period fail for good.
+bool within_reach(const std::vector<receipt_line>& lines)
+{
+    const decimal reach = 10'000'000'000;
+    try {
+        decimal sum;
+        for (const receipt_line& line : lines) {
+            if (!line.counts())
+                continue;
+            const decimal amount = line.quantity.value_or(0) * line.price.value_or(0);
+            if (amount >= reach || -amount >= reach)
+                return false;
+            sum += amount;
+        }
+        return sum < reach && -sum < reach;
+    } catch (const runtime_fault&) {
+        return false;
+    }
+}
 
 struct write_step {
     std::function<bool()> write;
@@ -133,7 +156,7 @@ outcome chargeable(transaction& database, const receipt& form)
         return {without_number};
     for (const receipt_line& line : form.lines) {
         if (line.counts())
-            return {};
+            return within_reach(form.lines) ? outcome{} : outcome{beyond_reach};
     }
     return {without_lines};
 }

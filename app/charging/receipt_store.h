@@ -26,7 +26,8 @@ header_state state_of(transaction& database, const receipt_header& header);
 bool offers_void(transaction& database, const receipt_header& header);
 
 /// What stops a charge before the payment: a header stored already (recalled, or left on screen),
-/// a form without a number, or no line with a code.
+/// a form without a number, no line with a code, or a line or a total of ten billion yuan or more,
+/// which the books could not add up.
 outcome chargeable(transaction& database, const receipt& form);
 
 /// Stores the header, then the lines with a code, then moves the book past the form's number. Once it

@@ -12,6 +12,9 @@ template <class... Handlers>
 struct overloaded : Handlers... {
     using Handlers::operator()...;
 };
+// Spelled out for compilers that deduce no aggregate's arguments.
+template <class... Handlers>
+overloaded(Handlers...) -> overloaded<Handlers...>;
 
 using any_mask = std::variant<calendar_mask, number_mask, text_mask>;
 

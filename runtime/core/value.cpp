@@ -8,6 +8,9 @@ template <class... Handlers>
 struct overloaded : Handlers... {
     using Handlers::operator()...;
 };
+// Spelled out for compilers that deduce no aggregate's arguments.
+template <class... Handlers>
+overloaded(Handlers...) -> overloaded<Handlers...>;
 
 bool is_number(value_kind kind)
 {

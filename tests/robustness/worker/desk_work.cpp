@@ -28,7 +28,7 @@ std::optional<vx::condition_row> typed(vx::condition_check check)
 
 QString payer_of(int lines)
 {
-    return "受检人" + QString::number(lines);
+    return "受检人" + QString::number(lines) + "项";
 }
 
 vx::receipt_line line_of(int index)

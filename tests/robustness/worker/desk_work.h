@@ -9,8 +9,8 @@
 
 namespace robustness {
 
-/// The payer of a receipt of `lines` lines, "受检人3": the books tell from it how many lines each
-/// receipt has to have.
+/// The payer of a receipt of `lines` lines, "受检人3项": the books tell from it how many lines each
+/// receipt has to have, whatever is typed after it.
 QString payer_of(int lines);
 
 /// Lines of the charge items XCG, GGN and XDT with quantities and prices that make fen add up.
