@@ -14,6 +14,9 @@ const bool registered = register_window<win_menzhenshoufei>("win_menzhenshoufei"
 win_menzhenshoufei::win_menzhenshoufei()
     : window({.title = "收费", .place = {0, 0, 3141, 2020}, .control_menu = false, .centred = true})
 {
+    // The panel takes the client area at the first resize; made at its own larger size, it would widen
+    // the window beyond the frame's room for sheets.
+    uo.set_size(0, 0);
     uo.set_tab_order(50);
 }
 

@@ -61,8 +61,11 @@ void win_shoufei::answer_button::clicked()
 }
 
 win_shoufei::win_shoufei()
-    : window(
-          {.type = window_type::response, .place = {0, 0, 2153, 1304}, .title_bar = false, .centred = true})
+    : window({.type = window_type::response,
+              .place = {0, 0, 2153, 1304},
+              .title_bar = false,
+              .control_menu = false,
+              .centred = true})
 {
     place(st_1, {59, 60, 814, 172}, label_font, "收款金额:");
     place(em_1, {841, 36, 1202, 224}, amount_font);
