@@ -48,7 +48,7 @@ void item_lines::rowfocuschanged(int currentrow)
     select_row(0, false);
     if (currentrow >= 1)
         select_row(currentrow, true);
-    panel_.jg.clear_narrowing();
+    panel_.line_changed();
 }
 
 long item_lines::itemchanged(int row, const dwobject& dwo, const QString& data)

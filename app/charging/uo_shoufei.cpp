@@ -1,6 +1,7 @@
 #include "app/charging/uo_shoufei.h"
 
 #include "app/charging/charging_form.h"
+#include "app/charging/grid_cell.h"
 #include "app/charging/invoice_batch.h"
 #include "app/charging/receipt_store.h"
 #include "app/charging/tell.h"
@@ -10,24 +11,6 @@
 
 namespace vx {
 
-namespace {
-
-constraint_variables cell(int row, int column, int columns, int weight_x, int weight_y, int fill, int width,
-                          int height)
-{
-    return {.position_y = static_cast<std::int16_t>(row),
-            .position_x = static_cast<std::int16_t>(column),
-            .position_width = static_cast<std::int16_t>(columns),
-            .position_height = 1,
-            .weight_x = static_cast<std::int16_t>(weight_x),
-            .weight_y = static_cast<std::int16_t>(weight_y),
-            .area_fill = static_cast<std::int16_t>(fill),
-            .object_width = static_cast<std::int16_t>(width),
-            .object_height = static_cast<std::int16_t>(height)};
-}
-
-} // namespace
-
 uo_shoufei::uo_shoufei(control_host& host, QString name)
     : qor_panel(host, std::move(name)), uo_1(*this, "uo_1", [this](const QString& code) { command(code); }),
       sf(*this, "sf"), jg(*this, "jg"), fp(*this, "fp"), cashier_(shoufeirenyuan)
@@ -35,15 +18,15 @@ uo_shoufei::uo_shoufei(control_host& host, QString name)
     set_size(3721, 1868);
     set_background_colour(colours::pale_green);
     set_text("********门诊收费********");
-    fp.constraint() = cell(1, 1, 2, 1, 0, 1, 3662, 270);
+    fp.constraint() = grid_cell(1, 1, 2, 1, 0, 1, 3662, 270);
     fp.set_size(3662, 272);
     fp.set_tab_order(10);
-    sf.constraint() = cell(2, 1, 1, 1, 0, 1, 1600, 660);
+    sf.constraint() = grid_cell(2, 1, 1, 1, 0, 1, 1600, 660);
     sf.set_height(660);
     sf.set_tab_order(20);
-    uo_1.constraint() = cell(2, 2, 1, 0, 0, 0, 366, 660);
+    uo_1.constraint() = grid_cell(2, 2, 1, 0, 0, 0, 366, 660);
     uo_1.set_size(366, 660);
-    jg.constraint() = cell(4, 1, 2, 1, 100, 3, 1600, 700);
+    jg.constraint() = grid_cell(4, 1, 2, 1, 100, 3, 1600, 700);
 }
 
 void uo_shoufei::constructor()
@@ -103,6 +86,12 @@ void uo_shoufei::pick_item()
     picking_ = false;
     sf.set_focus();
     sf.set_column(u"收费代码");
+}
+
+void uo_shoufei::line_changed()
+{
+    picking_ = false;
+    jg.clear_narrowing();
 }
 
 void uo_shoufei::show_stored_lines()

@@ -38,6 +38,9 @@ public:
     bool handing_to_price_list() const { return handing_over_; }
     /// The price list's Enter: its current item into the item lines' current line.
     void pick_item();
+    /// The item lines moved to another line: the price list shows every item again, and no pick is
+    /// awaited.
+    void line_changed();
     /// After the header was retrieved: the stored lines of that receipt, locked where it is voided.
     void show_stored_lines();
 

@@ -1,25 +1,12 @@
 #include "app/charging/uo_shoufeiqingkuang.h"
 
+#include "app/charging/grid_cell.h"
 #include "app/charging/receipt_lookup.h"
 #include "runtime/core/runtime_fault.h"
 
 namespace vx {
 
 namespace {
-
-constraint_variables cell(int row, int column, int columns, int weight_x, int weight_y, int fill, int width,
-                          int height)
-{
-    return {.position_y = static_cast<std::int16_t>(row),
-            .position_x = static_cast<std::int16_t>(column),
-            .position_width = static_cast<std::int16_t>(columns),
-            .position_height = 1,
-            .weight_x = static_cast<std::int16_t>(weight_x),
-            .weight_y = static_cast<std::int16_t>(weight_y),
-            .area_fill = static_cast<std::int16_t>(fill),
-            .object_width = static_cast<std::int16_t>(width),
-            .object_height = static_cast<std::int16_t>(height)};
-}
 
 const font field_text{.points = 12};
 
@@ -122,27 +109,27 @@ uo_shoufeiqingkuang::uo_shoufeiqingkuang(control_host& host, QString name) : qor
         l.label.set_font(field_text);
         l.label.set_background_colour(colours::pale_green);
         l.label.set_size(334, 72);
-        l.label.constraint() = cell(1, l.column, 1, 0, 0, 0, 334, 72);
+        l.label.constraint() = grid_cell(1, l.column, 1, 0, 0, 0, 334, 72);
     }
     st_1.constraint().insets_top = 20;
     st_1.constraint().insets_bottom = 20;
-    em_1.constraint() = cell(1, 2, 1, 1, 0, 1, 800, 92);
-    em_2.constraint() = cell(1, 4, 1, 1, 0, 1, 800, 92);
-    sle_1.constraint() = cell(1, 6, 1, 1, 0, 1, 457, 92);
-    sle_2.constraint() = cell(1, 8, 1, 1, 0, 1, 457, 92);
+    em_1.constraint() = grid_cell(1, 2, 1, 1, 0, 1, 800, 92);
+    em_2.constraint() = grid_cell(1, 4, 1, 1, 0, 1, 800, 92);
+    sle_1.constraint() = grid_cell(1, 6, 1, 1, 0, 1, 457, 92);
+    sle_2.constraint() = grid_cell(1, 8, 1, 1, 0, 1, 457, 92);
     for (const auto& [caption, text, row] :
          {std::tuple{&st_5, "收费票据", 2}, std::tuple{&st_6, "作废票据", 4}}) {
         caption->set_text(text);
         caption->set_font(field_text);
         caption->set_background_colour(colours::pale_green);
         caption->set_border(border_style::lowered);
-        caption->constraint() = cell(row, 1, 8, 1, 0, 1, 1294, 88);
+        caption->constraint() = grid_cell(row, 1, 8, 1, 0, 1, 1294, 88);
     }
-    lp.constraint() = cell(3, 1, 8, 1, 10, 3, 1600, 700);
+    lp.constraint() = grid_cell(3, 1, 8, 1, 10, 3, 1600, 700);
     lp.set_tab_order(50);
-    zf.constraint() = cell(5, 1, 8, 1, 2, 3, 1600, 500);
+    zf.constraint() = grid_cell(5, 1, 8, 1, 2, 3, 1600, 500);
     zf.set_tab_order(60);
-    button.constraint() = cell(6, 1, 8, 1, 0, 1, 3296, 160);
+    button.constraint() = grid_cell(6, 1, 8, 1, 0, 1, 3296, 160);
     button.set_tab_order(60);
 }
 
