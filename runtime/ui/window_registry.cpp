@@ -287,6 +287,9 @@ bool window_registry::close(window& open, const parameter* answer)
     if (!agreed || open.state_ != window::state::open)
         return false;
     finish(open, answer);
+    // Only once the window and those that closed with it have run their close events (a frame's
+    // asks whether to back the books up) may the program end.
+    qt::quit_when_no_window_is_open();
     hand_on_activation(open);
     return true;
 }
@@ -316,7 +319,6 @@ void window_registry::finish(window& open, const parameter* answer)
     if (open.modal_loop_)
         open.modal_loop_->exit();
     (new reaper(&open))->deleteLater();
-    qt::quit_when_no_window_is_open();
 }
 
 void window_registry::hand_on_activation(const window& closed)
