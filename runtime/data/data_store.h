@@ -142,9 +142,11 @@ public:
 
     /// For the control that shows the store; null to detach.
     void set_observer(data_store_observer* observer);
-    /// Gets the code and text of a failed statement; answers whether it showed the failure itself. A row
-    /// that an update no longer finds comes with the code -1, as do a missing update table or key.
-    std::function<bool(int code, const QString& text)> on_database_error;
+    /// Gets the code and text of a failed statement, and the row whose write failed: its number among
+    /// the shown rows, 0 for a retrieve, a deleted or filtered row, or a failure of no one row. Answers
+    /// whether it showed the failure itself. A row that an update no longer finds comes with the code
+    /// -1, as do a missing update table or key.
+    std::function<bool(int code, const QString& text, int row)> on_database_error;
     /// Where the rows are laid out on pages (a preview, a printout), the page of a row and the page
     /// count, for page() and pagecount(); without it every row is on page 1 of 1.
     std::function<position(int row)> page_of;
@@ -158,7 +160,7 @@ private:
     std::optional<expression> parsed(QStringView text) const;
     position position_of(int row) const;
     void sort_rows();
-    void report_database_error(int code, const QString& text) const;
+    void report_database_error(int code, const QString& text, int row = 0) const;
     QString describe_one(QStringView request) const;
     data_store* child_store(const object_definition& object) const;
 

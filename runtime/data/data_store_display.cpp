@@ -85,8 +85,9 @@ data_store* data_store::child_store(const object_definition& object) const
     if (!list->set_dataobject(object.child->data_object))
         list.reset();
     if (list) {
-        list->on_database_error = [this](int code, const QString& text) {
-            return on_database_error && on_database_error(code, text);
+        // The drop-down's rows are none of this store's.
+        list->on_database_error = [this](int code, const QString& text, int /*row*/) {
+            return on_database_error && on_database_error(code, text, 0);
         };
         if (rows_->database) {
             list->set_transaction(*rows_->database);

@@ -72,10 +72,10 @@ bool data_store::set_sql_select(const QString& select)
     return true;
 }
 
-void data_store::report_database_error(int code, const QString& text) const
+void data_store::report_database_error(int code, const QString& text, int row) const
 {
     if (on_database_error)
-        (void)on_database_error(code, text);
+        (void)on_database_error(code, text, row);
 }
 
 } // namespace vx

@@ -7,41 +7,55 @@ namespace vx {
 
 namespace {
 
+/// A statement of an update and the shown row it writes (0 for a deleted or filtered row).
+struct planned_statement {
+    update_statement statement;
+    int row = 0;
+};
+
 /// The statements of one update, in the order they run.
 struct update_plan {
-    std::vector<update_statement> deletes;
-    std::vector<update_statement> changes;
-    std::vector<update_statement> inserts;
+    std::vector<planned_statement> deletes;
+    std::vector<planned_statement> changes;
+    std::vector<planned_statement> inserts;
     /// Rows that count as saved once the statements ran.
     row_list written;
     bool empty() const { return deletes.empty() && changes.empty() && inserts.empty(); }
 };
 
+/// `buffers` are the shown rows, then the filtered ones.
 update_plan plan_update(const data_object& definition, const update_statements& writer,
                         const row_list& deleted, const std::array<const row_list*, 2>& buffers)
 {
     update_plan plan;
     for (const auto& row : deleted)
-        plan.deletes.push_back(writer.remove(*row));
+        plan.deletes.push_back({writer.remove(*row)});
+    // The number of a shown row, 0 for a filtered one.
+    const auto number = [&](const row_list* buffer, std::size_t index) {
+        return buffer == buffers.front() ? static_cast<int>(index) + 1 : 0;
+    };
     for (const row_list* buffer : buffers) {
-        for (const auto& row : *buffer) {
+        for (std::size_t index = 0; index < buffer->size(); ++index) {
+            const row_pointer& row = (*buffer)[index];
+            const int shown = number(buffer, index);
             if (row->status != row_status::data_modified)
                 continue;
             plan.written.push_back(row);
             if (!definition.key_in_place && writer.key_changed(*row)) {
-                plan.deletes.push_back(writer.remove(*row));
-                plan.inserts.push_back(writer.insert(*row));
+                plan.deletes.push_back({writer.remove(*row), shown});
+                plan.inserts.push_back({writer.insert(*row), shown});
             } else if (update_statement change = writer.change(*row); !change.sql.isEmpty()) {
-                plan.changes.push_back(std::move(change));
+                plan.changes.push_back({std::move(change), shown});
             }
         }
     }
     for (const row_list* buffer : buffers) {
-        for (const auto& row : *buffer) {
+        for (std::size_t index = 0; index < buffer->size(); ++index) {
+            const row_pointer& row = (*buffer)[index];
             if (row->status != row_status::new_modified)
                 continue;
             plan.written.push_back(row);
-            plan.inserts.push_back(writer.insert(*row));
+            plan.inserts.push_back({writer.insert(*row), number(buffer, index)});
         }
     }
     return plan;
@@ -72,14 +86,15 @@ int data_store::update()
             return -1;
         }
         for (const auto* phase : {&plan.deletes, &plan.changes, &plan.inserts}) {
-            for (const update_statement& statement : *phase) {
+            for (const auto& [statement, row] : *phase) {
                 const write_result result = state.database->execute(statement.sql, statement.bound);
                 if (!result.ok()) {
-                    report_database_error(state.database->error_number(), state.database->error_text());
+                    report_database_error(state.database->error_number(), state.database->error_text(), row);
                     return -1;
                 }
                 if (statement.must_change && result.rows == 0) {
-                    report_database_error(-1, QStringLiteral("要保存的记录已被修改或删除,请刷新后重试!"));
+                    report_database_error(-1, QStringLiteral("要保存的记录已被修改或删除,请刷新后重试!"),
+                                          row);
                     return -1;
                 }
             }

@@ -19,8 +19,8 @@ datawindow::datawindow(control_host& host, QString name)
     s.keys = std::make_unique<data_window_keys>(*this);
     s.keys->watch(*view_);
     s.store.set_observer(this);
-    s.store.on_database_error = [this](int code, const QString& text) {
-        if (dberror(code, text) == 0)
+    s.store.on_database_error = [this](int code, const QString& text, int row) {
+        if (dberror(code, text, row) == 0)
             (void)message_box(QStringLiteral("数据库错误"),
                               QStringLiteral("数据库错误 %1:\n%2").arg(code).arg(text), box_icon::stop_sign);
         return true;
@@ -265,6 +265,11 @@ long datawindow::itemerror(int /*row*/, const dwobject& /*dwo*/, const QString& 
 void datawindow::editchanged(int /*row*/, const dwobject& /*dwo*/, const QString& /*data*/) {}
 
 void datawindow::retrieveend(int /*rowcount*/) {}
+
+long datawindow::dberror(int code, const QString& text, int /*row*/)
+{
+    return dberror(code, text);
+}
 
 long datawindow::dberror(int /*code*/, const QString& /*text*/)
 {

@@ -151,7 +151,12 @@ public:
     /// Each change that the user makes to the edited text.
     virtual void editchanged(int row, const dwobject& dwo, const QString& data);
     virtual void retrieveend(int rowcount);
-    /// A statement of retrieve or update failed. Not 0 keeps the runtime's message away.
+    /// A statement of retrieve or update failed: the database's code and text, and the row whose write
+    /// failed (its number among the shown rows; 0 for a retrieve, a deleted or filtered row, or no one
+    /// row). Not 0 keeps the runtime's message away. The default answers what the form without the row
+    /// answers.
+    virtual long dberror(int code, const QString& text, int row);
+    /// The same event, for the handlers that have no use for the row.
     virtual long dberror(int code, const QString& text);
     /// The row now at the top.
     virtual void scrollvertical(int scrollpos);

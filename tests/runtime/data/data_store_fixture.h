@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(other.connect_to_file(path));
         lines.set_definition(line_list());
         lines.set_transaction(desk);
-        lines.on_database_error = [this](int code, const QString& text) {
+        lines.on_database_error = [this](int code, const QString& text, int /*row*/) {
             errors.push_back({code, text});
             return true;
         };

@@ -100,10 +100,10 @@ void probe::retrieveend(int rowcount)
     log << QStringLiteral("retrieveend %1").arg(rowcount);
 }
 
-long probe::dberror(int code, const QString& text)
+long probe::dberror(int code, const QString& text, int row)
 {
-    datawindow::dberror(code, text);
-    log << QStringLiteral("dberror");
+    datawindow::dberror(code, text, row);
+    log << QStringLiteral("dberror %1").arg(row);
     return dberror_answer;
 }
 

@@ -59,7 +59,7 @@ public:
     void editchanged(int row, const dwobject& dwo, const QString& data) override;
     void scrollvertical(int scrollpos) override;
     void retrieveend(int rowcount) override;
-    long dberror(int code, const QString& text) override;
+    long dberror(int code, const QString& text, int row) override;
     void printstart(int pagesmax) override;
     void printend(int pagesprinted) override;
 

@@ -207,9 +207,68 @@ TEST_F(datawindow_protocol, update_takes_the_typed_text_and_writes_until_the_com
     lines.set_focus();
     type("0");
     EXPECT_EQ(lines.update(), -1);
-    EXPECT_EQ(lines.take("dberror"), QStringList{"dberror"});
+    EXPECT_EQ(lines.take("dberror"), QStringList{"dberror 1"});
     database.rollback();
     EXPECT_EQ(lines.get_item(1, u"数量"), value(0)) << "the rows stay as typed";
+}
+
+TEST_F(datawindow_protocol, dberror_gets_the_shown_row_whose_write_failed_and_0_otherwise)
+{
+    struct failure {
+        const char* what;
+        std::function<int(probe&)> fail; ///< answers what the failing call answered
+        const char* logged;
+    };
+    const failure failures[] = {
+        {"a changed row",
+         [](probe& lines) {
+             (void)lines.set_item(2, u"数量", value(0));
+             return lines.update();
+         },
+         "dberror 2"},
+        {"a new row",
+         [](probe& lines) {
+             const int row = lines.insert_row(0);
+             (void)lines.set_item(row, u"发票编号", value("00000001"));
+             (void)lines.set_item(row, u"数量", value(1)); // no 收费代码
+             return lines.update();
+         },
+         "dberror 3"},
+        {"a filtered row",
+         [](probe& lines) {
+             (void)lines.set_item(1, u"数量", value(0));
+             EXPECT_TRUE(lines.set_filter(u"数量 > 0"));
+             EXPECT_EQ(lines.filter(), 1);
+             return lines.update();
+         },
+         "dberror 0"},
+        {"a deleted row",
+         [&](probe& lines) {
+             EXPECT_TRUE(database
+                             .execute("CREATE TRIGGER kept BEFORE DELETE ON 收费记录 BEGIN SELECT "
+                                      "RAISE(ABORT, '收费记录不能删除'); END")
+                             .ok());
+             EXPECT_EQ(lines.delete_row(1), 1);
+             return lines.update();
+         },
+         "dberror 0"},
+        {"a retrieve",
+         [](probe& lines) {
+             EXPECT_TRUE(lines.set_sql_select("SELECT 没有 FROM 没有的表"));
+             return lines.retrieve({"00000001"});
+         },
+         "dberror 0"},
+    };
+    probe& lines = open_desk().lines;
+    for (const failure& given : failures) {
+        SCOPED_TRACE(given.what);
+        ASSERT_EQ(lines.retrieve({"00000001"}), 2);
+        lines.log.clear();
+        EXPECT_EQ(given.fail(lines), -1);
+        EXPECT_EQ(lines.take("dberror"), QStringList{given.logged});
+        database.rollback();
+        EXPECT_TRUE(lines.set_filter(u""));
+    }
 }
 
 TEST_F(datawindow_protocol, a_database_error_left_to_the_runtime_shows_its_message)
