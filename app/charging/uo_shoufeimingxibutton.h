@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/button_bar.h"
+#include "app/common/button_bar.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/settlement/condition_form.h"
-#include "app/shell/button_bar.h"
+#include "app/common/button_bar.h"
 
 namespace vx {
 

@@ -1,4 +1,4 @@
-#include "app/shell/button_bar.h"
+#include "app/common/button_bar.h"
 #include "runtime/ui/window_registry.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"

@@ -1,4 +1,4 @@
-#include "app/shell/button_bar.h"
+#include "app/common/button_bar.h"
 
 namespace desk {
 
