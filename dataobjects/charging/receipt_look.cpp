@@ -2,53 +2,6 @@
 
 namespace vx {
 
-object_definition list_title(const QString& column, rect place, const QString& text)
-{
-    return {
-        .kind = object_kind::text,
-        .name = column + "_t",
-        .band = band::header,
-        .x = place.x,
-        .y = place.y,
-        .width = place.width,
-        .height = place.height,
-        .text = text.isEmpty() ? column : text,
-        .align = alignment::centre,
-        .border = border_style::raised,
-        .text_colour = colours::yellow,
-        .background = colours::purple,
-    };
-}
-
-object_definition list_cell(const QString& column, rect place, int tab_order, band where)
-{
-    return {
-        .kind = object_kind::column,
-        .name = column,
-        .band = where,
-        .x = place.x,
-        .y = place.y,
-        .width = place.width,
-        .height = place.height,
-        .text = column,
-        .tab_order = tab_order,
-    };
-}
-
-object_definition computed(const QString& name, const QString& expression, rect place, const QString& format)
-{
-    return {
-        .kind = object_kind::compute,
-        .name = name,
-        .x = place.x,
-        .y = place.y,
-        .width = place.width,
-        .height = place.height,
-        .text = expression,
-        .format = format,
-    };
-}
-
 object_definition printed(const QString& column, rect place, const QString& format)
 {
     object_definition field = list_cell(column, place);

@@ -1,6 +1,6 @@
 // dw_jiezhangjilu: the list of past settlements of one kind, by flag, whose deletions a save writes.
 
-#include "dataobjects/shell/list_look.h"
+#include "dataobjects/common/list_look.h"
 #include "runtime/data/definition.h"
 
 namespace vx {
@@ -50,13 +50,13 @@ data_object make_dw_jiezhangjilu()
         .update_table = "结帐记录",
         .header_height = 21,
         .detail_height = 21,
-        .detail_background_expression = desk::list_stripes,
+        .detail_background_expression = list_stripes,
         .read_only = true,
     };
     int x = 1;
     for (const shown_field& field : fields) {
         const QString name = field.name;
-        list.objects.push_back(desk::list_title(name, {x, 1, field.width, 18}));
+        list.objects.push_back(list_title(name, {x, 1, field.width, 18}));
         const bool computed = name == "结帐标志";
         list.objects.push_back({.kind = computed ? object_kind::compute : object_kind::column,
                                 .name = name,
@@ -68,7 +68,7 @@ data_object make_dw_jiezhangjilu()
                                 .text = computed ? QString(flag_in_words) : name,
                                 .format = field.format,
                                 .align = field.align,
-                                .background_expression = desk::list_stripes});
+                                .background_expression = list_stripes});
         x += field.width + 8;
     }
     return list;

@@ -1,8 +1,8 @@
 // dw_tongji_group: the statistics grid of a settlement run panel, one row per charge item and price of a
 // period, with its quantity, amount and the total.
 
+#include "dataobjects/common/list_look.h"
 #include "dataobjects/settlement/period_statistics.h"
-#include "dataobjects/shell/list_look.h"
 #include "runtime/data/definition.h"
 
 namespace vx {
@@ -20,7 +20,7 @@ object_definition cell(const QString& name, const QString& shown, int x, int wid
             .height = 18,
             .text = shown,
             .align = align,
-            .background_expression = desk::list_stripes};
+            .background_expression = list_stripes};
 }
 
 data_object make_dw_tongji_group()
@@ -42,15 +42,15 @@ data_object make_dw_tongji_group()
         .header_height = 21,
         .detail_height = 21,
         .summary_height = 21,
-        .detail_background_expression = desk::list_stripes,
+        .detail_background_expression = list_stripes,
         .read_only = true,
     };
     grid.objects = {
-        desk::list_title("收费项目", {1, 1, 153, 18}),
-        desk::list_title("项目单位", {162, 1, 103, 18}),
-        desk::list_title("数量", {273, 1, 78, 18}),
-        desk::list_title("价格", {359, 1, 79, 18}),
-        desk::list_title("金额", {446, 1, 79, 18}),
+        list_title("收费项目", {1, 1, 153, 18}),
+        list_title("项目单位", {162, 1, 103, 18}),
+        list_title("数量", {273, 1, 78, 18}),
+        list_title("价格", {359, 1, 79, 18}),
+        list_title("金额", {446, 1, 79, 18}),
         cell("收费项目", "收费项目", 1, 153, alignment::left),
         cell("项目单位", "项目单位", 162, 103, alignment::left),
         cell("数量", "数量", 273, 78, alignment::right),
@@ -62,7 +62,7 @@ data_object make_dw_tongji_group()
     amount.kind = object_kind::compute;
     amount.format = "########.00";
     grid.objects.push_back(amount);
-    object_definition total = desk::list_title("合计", {371, 2, 145, 18});
+    object_definition total = list_title("合计", {371, 2, 145, 18});
     total.kind = object_kind::compute;
     total.name = "合计";
     total.band = band::summary;
