@@ -124,10 +124,15 @@ value remainder(const value& dividend, const value& divisor)
     const decimal right = as_decimal(*b);
     if (right == decimal(0))
         return {};
-    // Both as whole counts of one unit, so that the remainder is exact.
-    const int places = common_places(left, right);
-    const std::int64_t units = right.units(places);
-    return decimal::from_units(units == -1 ? 0 : left.units(places) % units, places);
+    // Both as whole counts of one unit, so that the remainder is exact; too many such units for a
+    // decimal, and it cannot be worked out.
+    try {
+        const int places = common_places(left, right);
+        const std::int64_t units = right.units(places);
+        return decimal::from_units(units == -1 ? 0 : left.units(places) % units, places);
+    } catch (const runtime_fault&) {
+        return {};
+    }
 }
 
 value compare_by(comparison test, const value& left, const value& right)

@@ -180,6 +180,8 @@ const evaluation_case overflow_cases[] = {
     {"1.5 / 0.0", value()},
     {"mod(5, 0)", value()},
     {"mod(5.5, 0)", value()},
+    {"mod(1.5, 9000000000000000000)", value()},
+    {"mod(9000000000000000000, 0.5)", value()},
 };
 INSTANTIATE_TEST_SUITE_P(overflow, expression_evaluation, ::testing::ValuesIn(overflow_cases));
 
