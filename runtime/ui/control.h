@@ -121,8 +121,11 @@ protected:
     virtual void press() {}
     /// The user leaves the control or presses Enter in it: an edit raises `modified` here.
     virtual void finish_editing() {}
-    /// What a key does inside the control once `keydown` has left it, before the window's Tab, Enter
-    /// and Escape: a data window moves between its cells. Whether it took the key.
+    /// What a key does inside the control beyond what its widget does with it: a data window moves
+    /// between its cells with Tab, Enter and the arrows. Asked for each key that reaches the control,
+    /// typed or sent with send_key(), once `keydown` has answered 0 and before the window's access keys,
+    /// Tab, Enter and Escape. True takes the key: it goes neither to the window nor to the widget.
+    /// Raised as an event is (dispatch.h): a fault in it is reported and leaves the key untaken.
     virtual bool take_key(vx::key /*pressed*/, unsigned /*flags*/) { return false; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
@@ -18,12 +19,39 @@ data_window_line_edit::data_window_line_edit(QWidget& parent, const object_defin
     if (object.password)
         setEchoMode(QLineEdit::Password);
     setFrame(false);
-    setTextMargins(0, 0, 0, 0);
     setContentsMargins(0, 0, 0, 0);
+    line_up();
     connect(this, &QLineEdit::textEdited, this, [this] {
         convert_case();
         edited_();
     });
+}
+
+void data_window_line_edit::line_up()
+{
+    // A line edit keeps 2 pixels of its own left and right of the text, 1 more on the right for the
+    // cursor after right-aligned text, and centres its line with a rounding of its own. The painter
+    // puts text at the cell's edges and centres it exactly. So a date-time of 152 pixels fits its
+    // 155-pixel cell, and what is typed stands where the painted text stood.
+    constexpr int inner = 2;
+    const QFontMetricsF exact(font());
+    const double baseline = (height() - exact.height()) / 2 + exact.ascent();
+    const int top = qRound(baseline) - qRound(exact.ascent());
+    const int cursor = alignment() & Qt::AlignRight ? 2 : 0;
+    setTextMargins(-inner, top, -inner - cursor, height() - top - fontMetrics().height());
+}
+
+void data_window_line_edit::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    line_up();
+}
+
+void data_window_line_edit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        line_up();
 }
 
 edit_state data_window_line_edit::state() const

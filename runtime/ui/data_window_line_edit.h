@@ -24,8 +24,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    /// Puts the text where the cell's painted text stood, whatever the editor's size and font.
+    void line_up();
     edit_state state() const;
     void apply(const edit_state& changed);
     void convert_case();

@@ -1,11 +1,14 @@
-// What a list looks like: its titles stay at the top while the rows scroll, rows take the stripes of
-// their expression, a selected row shows inverted and the summary follows the last row.
+// What a data window looks like: its titles stay at the top while the rows scroll, rows take the
+// stripes of their expression, a selected row shows inverted, the summary follows the last row, and
+// text typed in a cell stands where the painted text stood.
 
 #include "tests/runtime/ui/datawindow_fixture.h"
+#include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QLineEdit>
 
 namespace vx::test {
 
@@ -19,7 +22,63 @@ QImage rows_of(const QString& list)
     return find<QAbstractScrollArea>(list)->viewport()->grab().toImage();
 }
 
+/// The box around the dark pixels of an area, in the area's coordinates.
+QRect ink_of(const QImage& seen, QRect area)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(seen.pixel(x, y)) < 128)
+                ink |= QRect(x - area.left(), y - area.top(), 1, 1);
+        }
+    }
+    return ink;
+}
+
 } // namespace
+
+TEST_F(datawindow_look, typed_text_stands_where_the_painted_text_stood)
+{
+    struct cell_case {
+        const char* what;
+        const char* control;
+        const char* column;
+        const char* shown;
+        const char* modify; ///< "" for none
+        QRect cell;         ///< where its text is painted, in pixels of the viewport
+    };
+    const cell_case cases[] = {
+        {"a code in a list", "lines", "收费代码", "101", "", {2, 20, 80, 17}},
+        {"right-aligned", "lines", "收费代码", "101", "收费代码.alignment='1'", {2, 20, 80, 17}},
+        {"a date-time filling its cell",
+         "lines",
+         "项目名称",
+         "2024-01-31 08:30:00",
+         "项目名称.tabsequence='5' 项目名称.width='155'",
+         {84, 20, 152, 17}}, // 数量 stands beyond
+        {"Chinese in a framed field", "form", "名称", "体检中心", "名称.x='384'", {84, 4, 131, 19}},
+    };
+    desk_window& shown = open_desk();
+    ASSERT_EQ(shown.lines.retrieve({"00000001"}), 2);
+    for (const cell_case& given : cases) {
+        SCOPED_TRACE(given.what);
+        probe& edited = given.control == QString("lines") ? shown.lines : shown.form;
+        EXPECT_EQ(edited.modify(QString::fromUtf8(given.modify)), "");
+        ASSERT_EQ(edited.set_item(1, QString::fromUtf8(given.column), value(QString::fromUtf8(given.shown))),
+                  1);
+        shown.other.set_focus();
+        const QImage painted = rows_of(given.control);
+        const QRect text = ink_of(painted, given.cell);
+        ASSERT_FALSE(text.isEmpty());
+        edited.set_focus();
+        ASSERT_EQ(edited.set_column(QString::fromUtf8(given.column)), 1);
+        press(Qt::Key_End); // no selection; the cursor stands after the text
+        const QImage typed = rows_of(given.control);
+        // The whole text shows, pixel for pixel, left of the cursor.
+        const QRect compared = text.translated(given.cell.topLeft()).adjusted(0, 0, -1, 0);
+        EXPECT_EQ(typed.copy(compared), painted.copy(compared));
+    }
+}
 
 TEST_F(datawindow_look, titles_stay_and_rows_are_striped_and_inverted_when_selected)
 {
