@@ -2,6 +2,8 @@
 // with the focus, handlers that open a window, move the focus or change the rows, and the update.
 
 #include "runtime/ui/message_box.h"
+#include "runtime/ui/single_line_edit.h"
+#include "runtime/ui/window_registry.h"
 #include "tests/runtime/ui/datawindow_fixture.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
@@ -30,6 +32,20 @@ struct answer_case {
     const char* column_after_tab;
     const char* text_after_tab; ///< in the editor, where the focus stayed
 };
+
+/// The response window that a handler opens to ask for a grant, with an edit of its own.
+class grant_dialog : public window {
+public:
+    grant_dialog() : window({.type = window_type::response, .title = "授权", .place = {0, 0, 1400, 500}})
+    {
+        code.set_position(30, 100);
+        code.set_size(1000, 100);
+        code.set_tab_order(10);
+    }
+    single_line_edit code{*this, "grant_code"};
+};
+
+const bool grant_registered = register_window<grant_dialog>("grant_dialog");
 
 } // namespace
 
@@ -118,6 +134,43 @@ TEST_F(datawindow_protocol, a_handler_that_opens_a_box_is_asked_once_and_the_foc
     EXPECT_EQ(form.get_column_name(), "数量");
     EXPECT_EQ(focused_control(), "form");
     EXPECT_EQ(edited_text(), "");
+}
+
+TEST_F(datawindow_protocol, a_handler_that_opens_a_response_window_is_asked_once_and_the_focus_stays)
+{
+    ASSERT_TRUE(grant_registered);
+    probe& form = open_desk().form;
+    long answer = 1;
+    form.on_itemchanged = [&](int, const dwobject&, const QString&) {
+        open_window<grant_dialog>();
+        return answer;
+    };
+    const auto granted = [](window& shown) {
+        EXPECT_EQ(focused_control(), "grant_code");
+        type("8");
+        EXPECT_TRUE(close_window(shown));
+    };
+    form.set_focus();
+    type("ABC");
+    expect_window("grant_dialog", granted);
+    press(Qt::Key_Tab);
+    expect_no_more_boxes();
+    EXPECT_EQ(form.take("itemchanged"), QStringList{"itemchanged 1 名称 ABC"});
+    EXPECT_EQ(focused_control(), "form");
+    EXPECT_EQ(form.get_column_name(), "名称");
+    EXPECT_EQ(edited_text(), "ABC");
+
+    // Taken after the window: the Tab moves on into the next cell, and what is typed lands there.
+    answer = 0;
+    expect_window("grant_dialog", granted);
+    press(Qt::Key_Tab);
+    expect_no_more_boxes();
+    EXPECT_EQ(form.take("itemchanged"), QStringList{"itemchanged 1 名称 ABC"});
+    EXPECT_EQ(form.get_item(1, u"名称"), value("ABC"));
+    EXPECT_EQ(focused_control(), "form");
+    EXPECT_EQ(form.get_column_name(), "数量");
+    type("5");
+    EXPECT_EQ(edited_text(), "5");
 }
 
 TEST_F(datawindow_protocol, a_handler_that_moves_the_focus_keeps_it_there)

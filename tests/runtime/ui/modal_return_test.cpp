@@ -41,7 +41,8 @@ public:
     asking_popup() : asking(vx::window_type::popup) {}
 };
 
-/// F2 in an edit asks with a message box, F3 with the response window, F4 with the popup.
+/// F2 in an edit asks with a message box, F3 with the response window, F4 with the popup; F5 closes
+/// the edit's window first and then asks with the response window.
 struct asking_edit : vx::single_line_edit {
     using single_line_edit::single_line_edit;
     long keydown(vx::key pressed, unsigned flags) override
@@ -57,6 +58,11 @@ struct asking_edit : vx::single_line_edit {
         }
         if (pressed == vx::key::f4) {
             vx::open_window<asking_popup>();
+            return 1;
+        }
+        if (pressed == vx::key::f5) {
+            EXPECT_TRUE(vx::close_window(parent_window()));
+            vx::open_window<asking>();
             return 1;
         }
         return 0;
@@ -84,8 +90,12 @@ void asking::close()
         the_opener->code.set_focus();
 }
 
+/// A second window of the same kind, opened over the first.
+class second_opener : public opener {};
+
 const bool registered = vx::register_window<opener>("opener") && vx::register_window<asking>("asking") &&
-                        vx::register_window<asking_popup>("asking_popup");
+                        vx::register_window<asking_popup>("asking_popup") &&
+                        vx::register_window<second_opener>("second_opener");
 
 struct modal_case {
     const char* what;
@@ -135,6 +145,27 @@ TEST(modal_return, the_opener_is_active_again_and_the_next_keys_reach_its_focus)
         vx::test::settle();
     }
     asking::move_focus_on_close = false;
+}
+
+TEST(modal_return, a_handler_that_has_closed_its_window_asks_over_the_window_left_or_over_none)
+{
+    for (const bool one_left : {true, false}) {
+        SCOPED_TRACE(one_left ? "one left" : "none left");
+        opener* left = one_left ? vx::open_window<opener>() : nullptr;
+        second_opener* closing = vx::open_window<second_opener>();
+        vx::test::wait_until_active(*closing);
+        vx::test::expect_window("asking", [&](vx::window& shown) {
+            EXPECT_EQ(shown.parent_window(), left);
+            EXPECT_EQ(vx::test::focused_control(), "answer_line");
+            EXPECT_TRUE(vx::close_window(shown));
+        });
+        vx::test::press(Qt::Key_F5);
+        vx::test::expect_no_more_boxes();
+        EXPECT_FALSE(closing->is_open());
+        EXPECT_EQ(vx::active_window(), left);
+        EXPECT_EQ(vx::test::focused_control(), left ? "code" : "");
+        vx::test::close_all_windows();
+    }
 }
 
 } // namespace
