@@ -1,6 +1,7 @@
 // The three lists of a receipt's lines that the printed receipt nests: names with amounts below them
 // (dw_rp1), names with price, quantity and amount (dw_rp2), and names alone (dw_rp3). A name prints as
-// the item's, through the list of charge items; long names wrap and their line grows.
+// the item's, read with the line, so that a print does not read the whole price list for its few lines;
+// long names wrap and their line grows.
 
 #include "dataobjects/charging/receipt_look.h"
 
@@ -8,12 +9,14 @@ namespace vx {
 
 namespace {
 
-const QString lines_of_receipt = " from 收费记录 where 发票编号 = ?1 order by id";
+// A line whose item is unknown prints its code; the books keep every item that a line names.
+const QString item_name_column = "coalesce(收费项目.项目名称, 收费记录.收费代码) as 项目名称";
+const QString lines_of_receipt = " from 收费记录 left join 收费项目 on 收费项目.收费代码 = 收费记录.收费代码 "
+                                 "where 收费记录.发票编号 = ?1 order by 收费记录.id";
 
 object_definition item_name(rect place, bool grows)
 {
-    object_definition name = printed("收费代码", place);
-    name.child = item_names();
+    object_definition name = printed("项目名称", place);
     name.grows = grows;
     return name;
 }
@@ -22,27 +25,27 @@ data_object line_report(const QString& name, const QString& columns, int height)
 {
     return {
         .name = name,
-        .select = "select " + columns + lines_of_receipt,
+        .select = "select " + item_name_column + columns + lines_of_receipt,
         .arguments = {{.name = "bh"}},
         .detail_height = height,
     };
 }
 
-const column_definition code_column{.name = "收费代码", .type = char_type(10)};
+const column_definition name_column{.name = "项目名称", .type = char_type(30)};
 const column_definition amount_column{.name = "金额", .type = decimal_type(4)};
 
 data_object make_dw_rp1()
 {
-    data_object dw = line_report("dw_rp1", "收费代码, 数量 * 价格 as 金额", 120);
-    dw.columns = {code_column, amount_column};
+    data_object dw = line_report("dw_rp1", ", 数量 * 价格 as 金额", 120);
+    dw.columns = {name_column, amount_column};
     dw.objects = {item_name({5, 4, 576, 52}, false), printed("金额", {5, 64, 576, 52}, "####.00")};
     return dw;
 }
 
 data_object make_dw_rp2()
 {
-    data_object dw = line_report("dw_rp2", "收费代码, 价格, 数量, 数量 * 价格 as 金额", 80);
-    dw.columns = {code_column,
+    data_object dw = line_report("dw_rp2", ", 价格, 数量, 数量 * 价格 as 金额", 80);
+    dw.columns = {name_column,
                   {.name = "价格", .type = decimal_type(2)},
                   {.name = "数量", .type = decimal_type(2)},
                   amount_column};
@@ -54,8 +57,8 @@ data_object make_dw_rp2()
 
 data_object make_dw_rp3()
 {
-    data_object dw = line_report("dw_rp3", "收费代码", 64);
-    dw.columns = {code_column};
+    data_object dw = line_report("dw_rp3", "", 64);
+    dw.columns = {name_column};
     dw.detail_autosize = true;
     dw.objects = {item_name({9, 0, 407, 64}, true)};
     return dw;

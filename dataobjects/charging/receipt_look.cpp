@@ -15,9 +15,4 @@ child_list department_names()
     return {.data_object = "dw_listkeshi", .data_column = "科室代码", .display_column = "科室名称"};
 }
 
-child_list item_names()
-{
-    return {.data_object = "dw_listshoufeixiangmu", .data_column = "收费代码", .display_column = "项目名称"};
-}
-
 } // namespace vx

@@ -11,7 +11,5 @@ object_definition printed(const QString& column, rect place, const QString& form
 
 /// The drop-down data window that shows a 科室代码 as its department's name.
 child_list department_names();
-/// The drop-down data window that shows a 收费代码 as its item's name.
-child_list item_names();
 
 } // namespace vx

@@ -43,6 +43,7 @@ void data_store::rows::forget_derived()
 
 void data_store::rows::rows_changed() const
 {
+    text_rows.clear();
     if (observer)
         observer->rows_changed();
 }
@@ -209,6 +210,7 @@ bool data_store::set_item(int row, int column, const value& given)
         return false;
     held.values[index] = std::move(*converted);
     held.modified[index] = true;
+    rows_->text_rows.clear();
     if (held.status == row_status::new_row)
         held.status = row_status::new_modified;
     else if (held.status == row_status::not_modified)
@@ -216,6 +218,27 @@ bool data_store::set_item(int row, int column, const value& given)
     if (rows_->observer)
         rows_->observer->item_changed(row, column);
     return true;
+}
+
+int data_store::find_item(int column, const value& wanted) const
+{
+    const std::size_t index = rows_->column_index(column);
+    const row_list& primary = rows_->primary;
+    if (wanted.kind() != value_kind::text) {
+        const auto found = std::find_if(primary.begin(), primary.end(),
+                                        [&](const row_pointer& row) { return row->values[index] == wanted; });
+        return found == primary.end() ? 0 : static_cast<int>(found - primary.begin()) + 1;
+    }
+    // Only a text equals a text, so the index holds the texts alone.
+    auto [texts, made] = rows_->text_rows.try_emplace(index);
+    if (made) {
+        for (std::size_t row = 0; row < primary.size(); ++row) {
+            const value& held = primary[row]->values[index];
+            if (held.kind() == value_kind::text && !texts->second.contains(held.text()))
+                texts->second.insert(held.text(), static_cast<int>(row) + 1);
+        }
+    }
+    return texts->second.value(wanted.text(), 0);
 }
 
 bool data_store::set_item(int row, QStringView column, const value& given)

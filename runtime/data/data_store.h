@@ -107,6 +107,10 @@ public:
     /// The first row from `start` to `end` (either direction) where the expression holds; 0 for none,
     /// -1 for a malformed expression.
     int find(QStringView expression, int start, int end) const;
+    /// The first row whose value in `column` equals `wanted`; 0 for none. Texts are found through an
+    /// index of the column that the store keeps until its rows change, so that showing a code by the
+    /// name that a drop-down of thousands of rows gives it costs one look-up, not a pass over the list.
+    int find_item(int column, const value& wanted) const;
     /// The value of an expression on a row, as a computed field would show it; null where malformed.
     value evaluate(QStringView expression, int row) const;
 

@@ -25,11 +25,8 @@ std::optional<QString> child_display(const data_store& child, const child_list& 
     const int display_column = child.definition().column_number(list.display_column);
     if (data_column == 0 || display_column == 0)
         return std::nullopt;
-    for (int row = 1; row <= child.row_count(); ++row) {
-        if (child.item(row, data_column) == held)
-            return child.item(row, display_column).text();
-    }
-    return std::nullopt;
+    const int row = child.find_item(data_column, held);
+    return row == 0 ? std::nullopt : std::optional(child.item(row, display_column).text());
 }
 
 } // namespace

@@ -34,6 +34,9 @@ struct data_store::rows {
     mutable QHash<QString, std::optional<expression>> parsed;
     /// The drop-down data windows, by the lower-cased name of the column object.
     mutable std::map<QString, std::unique_ptr<data_store>> children;
+    /// By column index, the first primary row that holds each text; made by find_item, dropped with
+    /// any change of the rows.
+    mutable std::map<std::size_t, QHash<QString, int>> text_rows;
     /// Computed fields that refer to each other end here rather than in a stack overflow.
     mutable int evaluation_depth = 0;
 
@@ -43,6 +46,7 @@ struct data_store::rows {
     row_pointer new_row() const;
     /// Drops what was derived from the definition; keeps the rows.
     void forget_derived();
+    /// Drops what was derived from the rows and tells the observer.
     void rows_changed() const;
 };
 

@@ -96,6 +96,27 @@ TEST_F(data_store_display, retrieves_the_drop_down_list_once_on_first_use)
     EXPECT_EQ(form.child(u"nothing"), nullptr);
 }
 
+TEST_F(data_store_display, a_drop_down_list_shows_its_rows_as_they_are_now)
+{
+    ASSERT_EQ(shown("科室"), "外科");
+    data_store* list = form.child(u"科室");
+    ASSERT_TRUE(list->set_sort(u"科室代码 d"));
+    list->sort();
+    EXPECT_EQ(shown("科室"), "外科");
+    const int surgery = list->find_item(1, "02");
+    ASSERT_NE(surgery, 0);
+    ASSERT_TRUE(list->set_item(surgery, u"科室代码", "09"));
+    EXPECT_EQ(shown("科室"), "02");
+    ASSERT_TRUE(form.set_item(1, u"科室", "09"));
+    EXPECT_EQ(shown("科室"), "外科");
+    list->delete_row(list->find_item(1, "09"));
+    EXPECT_EQ(shown("科室"), "09");
+    list->insert_row(1);
+    ASSERT_TRUE(list->set_item(1, u"科室代码", "09"));
+    ASSERT_TRUE(list->set_item(1, u"科室名称", "骨科"));
+    EXPECT_EQ(shown("科室"), "骨科");
+}
+
 TEST_F(data_store_display, a_drop_down_list_follows_a_changed_name)
 {
     ASSERT_EQ(shown("科室"), "外科");

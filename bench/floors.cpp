@@ -1,0 +1,65 @@
+// The floors: the same work done by the bare toolkit and by SQLite alone, in the same run as the desk.
+// SQLite's own backup takes turns with the desk's, in backup_bench.cpp.
+
+#include "bench/bare_sqlite.h"
+#include "bench/bench_desk.h"
+#include "bench/benchmarks.h"
+#include "bench/periods.h"
+#include "bench/start_probe.h"
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+namespace {
+
+// One GROUP BY over the lines of the period's receipts that were not voided.
+constexpr char grouped_period[] =
+    "SELECT 收费记录.收费代码, SUM(CAST(ROUND(收费记录.数量 * 100) AS INTEGER)), 收费记录.价格 "
+    "FROM 收费记录 JOIN 发票记录 ON 发票记录.发票编号 = 收费记录.发票编号 "
+    "WHERE 发票记录.发生时间 >= ?1 AND 发票记录.发生时间 <= ?2 AND 发票记录.作废 = '0' "
+    "GROUP BY 收费记录.收费代码, 收费记录.价格";
+
+// The receipts of the period that were not voided, each with its amount.
+constexpr char receipts_of_period[] =
+    "SELECT 发票记录.流水编号, 发票记录.发票编号, 发票记录.发生时间, 发票记录.姓名, 发票记录.收费人员, "
+    "发票记录.作废, 发票记录.科室, SUM(CAST(ROUND(收费记录.数量 * 100) AS INTEGER) * "
+    "CAST(ROUND(收费记录.价格 * 100) AS INTEGER)) FROM 发票记录 LEFT JOIN 收费记录 ON 收费记录.发票编号 = "
+    "发票记录.发票编号 WHERE 发票记录.发生时间 >= ?1 AND 发票记录.发生时间 <= ?2 AND 发票记录.作废 = '0' "
+    "GROUP BY 发票记录.流水编号 ORDER BY 发票记录.流水编号";
+
+void read_period(benchmark::State& state, const char* sql, period (*of)())
+{
+    bare_sqlite books(large_books());
+    const period read = of();
+    const std::vector<QString> bound = {vx::to_text(read.begin), vx::to_text(read.end)};
+    // The first pass brings the pages into memory, as the desk's own first pass does.
+    std::int64_t rows = books.read_all(sql, bound);
+    for (auto _ : state)
+        rows = books.read_all(sql, bound);
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+void bare_window(benchmark::State& state)
+{
+    for (auto _ : state)
+        state.SetIterationTime(seconds_to_first_paint("bench_bare_window", {}));
+}
+
+} // namespace
+
+void register_floors()
+{
+    benchmark::RegisterBenchmark("floor/bare_window", bare_window)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(10);
+    timed(benchmark::RegisterBenchmark("floor/grouped_day", read_period, grouped_period, last_day_period));
+    timed(
+        benchmark::RegisterBenchmark("floor/grouped_month", read_period, grouped_period, last_month_period));
+    timed(benchmark::RegisterBenchmark("floor/grouped_year", read_period, grouped_period, last_year_period));
+    timed(
+        benchmark::RegisterBenchmark("floor/year_query", read_period, receipts_of_period, last_year_period));
+}
+
+} // namespace bench
