@@ -1,6 +1,7 @@
 #include "bench/bench_desk.h"
 
 #include "app/common/globals.h"
+#include "app/shell/first_books.h"
 #include "bench/ten_years.h"
 #include "database/pinyin_code.h"
 #include "runtime/sql/transaction.h"
@@ -24,9 +25,9 @@ struct desk_state {
 };
 std::unique_ptr<desk_state> desk;
 
-QString working_copy(const QString& cached, const QString& folder)
+QString working_copy(const QString& cached, const QString& folder, const QString& name)
 {
-    const QString copy = QDir(folder).absoluteFilePath(QFileInfo(cached).fileName());
+    const QString copy = QDir(folder).absoluteFilePath(name);
     if (!QFile::copy(cached, copy))
         throw std::runtime_error("the books cannot be copied into the working folder");
     return copy;
@@ -52,8 +53,10 @@ void open_desk(const QString& folder)
     QDir(desk->folder).removeRecursively();
     if (!QDir().mkpath(desk->folder))
         throw std::runtime_error("the working folder cannot be made");
-    desk->large = working_copy(ten_years_of_books(folder, large_receipts), desk->folder);
-    desk->small = working_copy(ten_years_of_books(folder, small_receipts), desk->folder);
+    desk->large =
+        working_copy(ten_years_of_books(folder, large_receipts), desk->folder, desk::database_file_name);
+    desk->small =
+        working_copy(ten_years_of_books(folder, small_receipts), desk->folder, "thousand_receipts.db");
     start_work();
 }
 
@@ -61,8 +64,8 @@ void reopen_desk(const QString& folder)
 {
     desk = std::make_unique<desk_state>();
     desk->folder = QDir(folder).absoluteFilePath("desk");
-    desk->large = QDir(desk->folder).absoluteFilePath(ten_years_name(large_receipts));
-    desk->small = QDir(desk->folder).absoluteFilePath(ten_years_name(small_receipts));
+    desk->large = QDir(desk->folder).absoluteFilePath(desk::database_file_name);
+    desk->small = QDir(desk->folder).absoluteFilePath("thousand_receipts.db");
     start_work();
     // The next customer comes after the last one charged there.
     const std::optional<vx::datetime> last =

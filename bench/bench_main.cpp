@@ -77,6 +77,7 @@ int main(int argc, char** argv)
         return 1;
     }
     bench::register_floors();
+    bench::register_start();
     bench::register_settlement();
     bench::register_listing();
     bench::register_charging();

@@ -14,6 +14,7 @@ inline benchmark::internal::Benchmark* timed(benchmark::internal::Benchmark* reg
 
 /// What the desk's work is measured against: a bare window, bare queries, SQLite's own backup.
 void register_floors();
+void register_start();
 void register_settlement();
 void register_listing();
 void register_charging();

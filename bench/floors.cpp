@@ -7,6 +7,8 @@
 #include "bench/periods.h"
 #include "bench/start_probe.h"
 
+#include <QDir>
+
 #include <benchmark/benchmark.h>
 
 namespace bench {
@@ -43,7 +45,7 @@ void read_period(benchmark::State& state, const char* sql, period (*of)())
 void bare_window(benchmark::State& state)
 {
     for (auto _ : state)
-        state.SetIterationTime(seconds_to_first_paint("bench_bare_window", {}));
+        state.SetIterationTime(seconds_to_first_paint("bench_bare_window", QDir::currentPath()));
 }
 
 } // namespace

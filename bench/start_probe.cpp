@@ -8,13 +8,17 @@
 
 namespace bench {
 
-double seconds_to_first_paint(const QString& program, const QStringList& arguments)
+double seconds_to_first_paint(const QString& program, const QString& folder, const QString& window)
 {
     QProcess probe;
     probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.setWorkingDirectory(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VENNOX_PROBE_WINDOW", window);
+    probe.setProcessEnvironment(environment);
     QElapsedTimer started;
     started.start();
-    probe.start(QCoreApplication::applicationDirPath() + "/" + program, arguments);
+    probe.start(QCoreApplication::applicationDirPath() + "/" + program, {});
     while (!probe.canReadLine()) {
         if (!probe.waitForReadyRead(30'000))
             throw std::runtime_error(program.toStdString() + " painted no window");

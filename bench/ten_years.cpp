@@ -229,6 +229,7 @@ void fill(sqlite3* books, int receipts, const QString& password_hash)
             .text(QString::fromUtf8(cashiers[index]))
             .text(password_hash)
             .run();
+    execute(books, "INSERT INTO 信息 VALUES ('单位名称', '体检中心')");
     execute(books,
             "INSERT INTO 科室信息 VALUES ('02', '内科'), ('03', '外科'), ('04', '妇科'), ('05', '眼科'), "
             "('06', '口腔科')");
@@ -364,15 +365,10 @@ vx::date last_day()
     return local_days{year{2025} / December / 31};
 }
 
-QString ten_years_name(int receipts)
-{
-    // The name changes whenever what is made changes, so that an old file is never taken for new.
-    return QString("ten_years_%1_v1.db").arg(receipts);
-}
-
 QString ten_years_of_books(const QString& folder, int receipts)
 {
-    const QString path = QDir(folder).absoluteFilePath(ten_years_name(receipts));
+    // The name changes whenever what is made changes, so that an old file is never taken for new.
+    const QString path = QDir(folder).absoluteFilePath(QString("ten_years_%1_v3.db").arg(receipts));
     if (QFile::exists(path))
         return path;
     QDir().mkpath(folder);

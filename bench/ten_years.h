@@ -16,9 +16,6 @@ vx::datetime closing_time();
 /// The ten years' last day, which is not yet settled, nor its month or year.
 vx::date last_day();
 
-/// The file name of the books with `receipts` receipts.
-QString ten_years_name(int receipts);
-
 /// The path of the books with `receipts` receipts in `folder`, made there first where they are not
 /// yet. They are made once and kept: whoever works on them works on a copy. Throws
 /// std::runtime_error where the file cannot be made.
