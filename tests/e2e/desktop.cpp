@@ -1,5 +1,7 @@
 #include "tests/e2e/desktop.h"
 
+#include "tests/e2e/x_session.h"
+
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -8,6 +10,8 @@ namespace vx::e2e {
 namespace {
 
 constexpr unsigned long poll_ms = 50;
+/// The class that Qt gives the program's windows, after its name.
+const QString program_class = "vennox";
 
 /// The title as an extended regular expression that matches it whole.
 QString whole_title(const QString& title)
@@ -75,12 +79,33 @@ window_id desktop::wait_for(const QString& title, std::chrono::milliseconds limi
     return ids.back();
 }
 
-bool desktop::wait_until_gone(const window_id& window, const QString& title, std::chrono::milliseconds limit)
+QStringList desktop::shown()
+{
+    return ids_in(
+        run_tool("xdotool", {"search", "--onlyvisible", "--class", program_class}, environment_).output);
+}
+
+window_id desktop::wait_for_new(const QStringList& before, std::chrono::milliseconds limit)
 {
     const QDeadlineTimer deadline(limit);
-    while (visible(title).contains(window)) {
+    for (;;) {
+        for (const window_id& window : shown())
+            if (!before.contains(window))
+                return window;
+        if (deadline.hasExpired() || !program_running_()) {
+            fail("no new window showed");
+            return {};
+        }
+        QThread::msleep(poll_ms);
+    }
+}
+
+bool desktop::wait_until_gone(const window_id& window, std::chrono::milliseconds limit)
+{
+    const QDeadlineTimer deadline(limit);
+    while (shown().contains(window)) {
         if (deadline.hasExpired())
-            return fail("the window \"" + title + "\" stayed");
+            return fail("the window " + window + " stayed");
         QThread::msleep(poll_ms);
     }
     return true;
@@ -89,6 +114,34 @@ bool desktop::wait_until_gone(const window_id& window, const QString& title, std
 bool desktop::activate(const window_id& window)
 {
     return xdotool({"windowactivate", "--sync", window});
+}
+
+bool desktop::maximise(const window_id& window, std::chrono::milliseconds limit)
+{
+    // Above the client area, in the middle of the title bar that the window manager draws.
+    if (!click(window, {size_of(window).width() / 2, -8}, 2))
+        return false;
+    const QDeadlineTimer deadline(limit);
+    while (size_of(window).width() != screen_width) {
+        if (deadline.hasExpired())
+            return fail("the window did not take the whole screen");
+        QThread::msleep(poll_ms);
+    }
+    return true;
+}
+
+bool desktop::wait_for_colour(const window_id& window, QPoint at, const QString& colour,
+                              std::chrono::milliseconds limit)
+{
+    const QDeadlineTimer deadline(limit);
+    QString seen;
+    while ((seen = colour_at(window, at)) != colour) {
+        if (deadline.hasExpired() || !program_running_())
+            return fail(
+                QString("the point %1,%2 stayed %3, not %4").arg(at.x()).arg(at.y()).arg(seen, colour));
+        QThread::msleep(poll_ms);
+    }
+    return true;
 }
 
 bool desktop::press(const QStringList& keys)
@@ -147,10 +200,29 @@ bool desktop::xdotool(const QStringList& arguments)
            fail("xdotool " + arguments.join(' ') + ": " + done.output);
 }
 
-QStringList desktop::visible(const QString& title)
+QSize desktop::size_of(const window_id& window)
 {
-    return ids_in(
-        run_tool("xdotool", {"search", "--onlyvisible", "--name", whole_title(title)}, environment_).output);
+    // --shell prints WIDTH=... and HEIGHT=... lines.
+    QSize size;
+    const tool_result told = run_tool("xdotool", {"getwindowgeometry", "--shell", window}, environment_);
+    for (const QString& line : told.output.split('\n')) {
+        if (line.startsWith("WIDTH="))
+            size.setWidth(line.mid(6).toInt());
+        else if (line.startsWith("HEIGHT="))
+            size.setHeight(line.mid(7).toInt());
+    }
+    return size;
+}
+
+QString desktop::colour_at(const window_id& window, QPoint at)
+{
+    // One pixel as text: "0,0: (0,0,128)  #000080  navy".
+    const tool_result told = run_tool(
+        "import",
+        {"-window", window, "-crop", QString("1x1+%1+%2").arg(at.x()).arg(at.y()), "-depth", "8", "txt:-"},
+        environment_);
+    const qsizetype hash = told.output.indexOf(" #");
+    return hash < 0 ? QString() : told.output.mid(hash + 1, 7).toLower();
 }
 
 bool desktop::fail(const QString& why)

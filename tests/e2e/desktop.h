@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -37,11 +38,24 @@ public:
     /// The visible window whose title is `title` (whole), as soon as one shows; the newest where
     /// there are several.
     [[nodiscard]] window_id wait_for(const QString& title, std::chrono::milliseconds limit = default_wait);
-    /// Waits until that window, of that title, is no longer shown.
-    [[nodiscard]] bool wait_until_gone(const window_id& window, const QString& title,
+    /// The program's windows that are shown now.
+    QStringList shown();
+    /// The program's window that shows beside those `before`, as soon as it does: for a window
+    /// without a title.
+    [[nodiscard]] window_id wait_for_new(const QStringList& before,
+                                         std::chrono::milliseconds limit = default_wait);
+    /// Waits until that window is no longer shown.
+    [[nodiscard]] bool wait_until_gone(const window_id& window,
                                        std::chrono::milliseconds limit = default_wait);
     /// Gives the window the keyboard, as a click on its title bar would.
     [[nodiscard]] bool activate(const window_id& window);
+    /// Double-clicks the window's title bar, which maximises it, and waits until it fills the
+    /// screen's width.
+    [[nodiscard]] bool maximise(const window_id& window, std::chrono::milliseconds limit = default_wait);
+    /// Waits until the pixel at that point of the window's client area has the colour ("#rrggbb"):
+    /// for what shows inside a window and has no window of its own, such as a sheet of the main frame.
+    [[nodiscard]] bool wait_for_colour(const window_id& window, QPoint at, const QString& colour,
+                                       std::chrono::milliseconds limit = default_wait);
 
     /// Presses keys one after the other, each a chord in xdotool's words ("Return", "alt+q", "Tab").
     [[nodiscard]] bool press(const QStringList& keys);
@@ -59,7 +73,8 @@ public:
 
 private:
     [[nodiscard]] bool xdotool(const QStringList& arguments);
-    QStringList visible(const QString& title);
+    QSize size_of(const window_id& window);
+    QString colour_at(const window_id& window, QPoint at);
     bool fail(const QString& why);
 
     QProcessEnvironment environment_;

@@ -51,7 +51,8 @@ bool x_session::start_screen()
     // With -displayfd the server takes the first free display and writes its number to us.
     end_with_test(screen_);
     screen_.setProcessChannelMode(QProcess::SeparateChannels);
-    screen_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    screen_.start("Xvfb", {"-displayfd", "1", "-screen", "0",
+                           QString("%1x%2x24").arg(screen_width).arg(screen_height), "-nolisten", "tcp"});
     const QDeadlineTimer deadline(start_limit_ms);
     QByteArray said;
     while (!said.contains('\n')) {

@@ -7,7 +7,10 @@
 
 namespace vx::e2e {
 
-/// A virtual screen of 1280 × 1024 with a window manager on it, for as long as the object lives:
+inline constexpr int screen_width = 1280;
+inline constexpr int screen_height = 1024;
+
+/// A virtual screen with a window manager on it, for as long as the object lives:
 /// Xvfb on the first free display, and openbox, so that windows have frames and can be activated as
 /// on a desk. Both end with the object, and with the test program should it die first.
 class x_session {
