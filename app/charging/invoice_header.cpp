@@ -58,9 +58,9 @@ long invoice_header::itemerror(int row, const dwobject& dwo, const QString& data
     return 1;
 }
 
-long invoice_header::dberror(int code, const QString& text)
+long invoice_header::dberror(int code, const QString& text, int row)
 {
-    qor_datawindow::dberror(code, text);
+    qor_datawindow::dberror(code, text, row);
     return 1;
 }
 

@@ -105,9 +105,9 @@ long item_lines::itemerror(int row, const dwobject& dwo, const QString& data)
     return 1;
 }
 
-long item_lines::dberror(int code, const QString& text)
+long item_lines::dberror(int code, const QString& text, int row)
 {
-    qor_datawindow::dberror(code, text);
+    qor_datawindow::dberror(code, text, row);
     return 1;
 }
 

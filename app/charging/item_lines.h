@@ -20,7 +20,7 @@ public:
     void rowfocuschanged(int currentrow) override;
     long itemchanged(int row, const dwobject& dwo, const QString& data) override;
     long itemerror(int row, const dwobject& dwo, const QString& data) override;
-    long dberror(int code, const QString& text) override;
+    long dberror(int code, const QString& text, int row) override;
 
     /// Locks code, quantity and price, as for a voided receipt.
     void lock();

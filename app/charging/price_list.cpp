@@ -78,9 +78,9 @@ long price_list::itemerror(int row, const dwobject& dwo, const QString& data)
     return 1;
 }
 
-long price_list::dberror(int code, const QString& text)
+long price_list::dberror(int code, const QString& text, int row)
 {
-    qor_datawindow::dberror(code, text);
+    qor_datawindow::dberror(code, text, row);
     return 1;
 }
 

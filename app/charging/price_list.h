@@ -24,7 +24,7 @@ public:
     void getfocus() override;
     void rowfocuschanged(int currentrow) override;
     long itemerror(int row, const dwobject& dwo, const QString& data) override;
-    long dberror(int code, const QString& text) override;
+    long dberror(int code, const QString& text, int row) override;
 
 private:
     void highlight(int row);

@@ -23,9 +23,9 @@ long maintenance_list::itemerror(int row, const vx::dwobject& dwo, const QString
     return 1;
 }
 
-long maintenance_list::dberror(int code, const QString& text)
+long maintenance_list::dberror(int code, const QString& text, int row)
 {
-    qor_datawindow::dberror(code, text);
+    qor_datawindow::dberror(code, text, row);
     return 1;
 }
 

@@ -14,7 +14,7 @@ public:
 
     void constructor() override;
     long itemerror(int row, const vx::dwobject& dwo, const QString& data) override;
-    long dberror(int code, const QString& text) override;
+    long dberror(int code, const QString& text, int row) override;
     void rowfocuschanged(int currentrow) override;
     long keydown(vx::key pressed, unsigned flags) override;
 

@@ -30,9 +30,9 @@ void statistics_grid::constructor()
     setuselayout(3, true);
 }
 
-long statistics_grid::dberror(int code, const QString& text)
+long statistics_grid::dberror(int code, const QString& text, int row)
 {
-    qor_datawindow::dberror(code, text);
+    qor_datawindow::dberror(code, text, row);
     return 1;
 }
 

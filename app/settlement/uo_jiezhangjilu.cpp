@@ -117,9 +117,9 @@ long uo_jiezhangjilu::records_list::doubleclicked(int xpos, int ypos, int row, c
     return 0;
 }
 
-long uo_jiezhangjilu::records_list::dberror(int code, const QString& text)
+long uo_jiezhangjilu::records_list::dberror(int code, const QString& text, int row)
 {
-    qor_datawindow::dberror(code, text);
+    qor_datawindow::dberror(code, text, row);
     return 1;
 }
 

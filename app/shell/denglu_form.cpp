@@ -68,9 +68,9 @@ long denglu_form::itemerror(int row, const vx::dwobject& dwo, const QString& dat
     return 1;
 }
 
-long denglu_form::dberror(int code, const QString& text)
+long denglu_form::dberror(int code, const QString& text, int row)
 {
-    datawindow::dberror(code, text);
+    datawindow::dberror(code, text, row);
     return 1;
 }
 

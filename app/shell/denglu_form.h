@@ -29,7 +29,7 @@ public:
     /// rather than none.
     void editchanged(int row, const vx::dwobject& dwo, const QString& data) override;
     long itemerror(int row, const vx::dwobject& dwo, const QString& data) override;
-    long dberror(int code, const QString& text) override;
+    long dberror(int code, const QString& text, int row) override;
 
 private:
     bool administrators_only_;

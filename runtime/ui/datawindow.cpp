@@ -266,12 +266,7 @@ void datawindow::editchanged(int /*row*/, const dwobject& /*dwo*/, const QString
 
 void datawindow::retrieveend(int /*rowcount*/) {}
 
-long datawindow::dberror(int code, const QString& text, int /*row*/)
-{
-    return dberror(code, text);
-}
-
-long datawindow::dberror(int /*code*/, const QString& /*text*/)
+long datawindow::dberror(int /*code*/, const QString& /*text*/, int /*row*/)
 {
     return 0;
 }

@@ -153,11 +153,8 @@ public:
     virtual void retrieveend(int rowcount);
     /// A statement of retrieve or update failed: the database's code and text, and the row whose write
     /// failed (its number among the shown rows; 0 for a retrieve, a deleted or filtered row, or no one
-    /// row). Not 0 keeps the runtime's message away. The default answers what the form without the row
-    /// answers.
+    /// row). Not 0 keeps the runtime's message away.
     virtual long dberror(int code, const QString& text, int row);
-    /// The same event, for the handlers that have no use for the row.
-    virtual long dberror(int code, const QString& text);
     /// The row now at the top.
     virtual void scrollvertical(int scrollpos);
     virtual void printstart(int pagesmax);
