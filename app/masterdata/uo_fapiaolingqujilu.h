@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/masterdata/maintenance_list.h"
 #include "app/common/button_bar.h"
+#include "app/masterdata/maintenance_list.h"
 
 namespace desk {
 

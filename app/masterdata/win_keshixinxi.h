@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/masterdata/maintenance_list.h"
 #include "app/common/button_bar.h"
+#include "app/masterdata/maintenance_list.h"
 #include "runtime/ui/window_registry.h"
 
 /// The departments (keshi xinxi, "department information") that receipts are booked to: a grid of the

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/masterdata/maintenance_list.h"
 #include "app/common/button_bar.h"
+#include "app/masterdata/maintenance_list.h"
 #include "runtime/ui/window_registry.h"
 
 /// The charge items with their prices (shoufei xiangmu, "charge items"): a grid of the whole table in

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settlement/condition_form.h"
 #include "app/common/button_bar.h"
+#include "app/settlement/condition_form.h"
 
 namespace vx {
 
