@@ -2,8 +2,6 @@
 
 #include "dialogs/paper_names.h"
 
-#include <algorithm>
-
 namespace {
 
 const bool registered = vx::register_window<qor_win_printsetup>("qor_win_printsetup");
@@ -50,22 +48,6 @@ void qor_win_printsetup::paper_list::constructor()
     select_item(1);
 }
 
-qor_win_printsetup::copies_field::copies_field(vx::control_host& host, QString name)
-    : masked_edit(host, std::move(name))
-{
-    set_mask("###", vx::value_kind::integer);
-}
-
-long qor_win_printsetup::copies_field::keydown(vx::key pressed, unsigned flags)
-{
-    masked_edit::keydown(pressed, flags);
-    if (pressed != vx::key::up && pressed != vx::key::down)
-        return 0;
-    const int step = pressed == vx::key::up ? 1 : -1;
-    set_text(QString::number(std::clamp(text().toInt() + step, 1, 999)));
-    return 1;
-}
-
 qor_win_printsetup::qor_win_printsetup()
     : window({.type = vx::window_type::response,
               .title = "打印设置",
@@ -93,6 +75,10 @@ qor_win_printsetup::qor_win_printsetup()
     place(gb_1, "副本", {37, 408, 640, 260});
     place(st_3, "打印份数:", {91, 520, 302, 56});
     place(fenshu, {384, 508, 233, 92});
+    fenshu.set_mask("###", vx::value_kind::integer);
+    fenshu.set_spin(true);
+    fenshu.set_spin_range(1, 999);
+    fenshu.set_autoskip(true);
     fenshu.set_border(vx::border_style::lowered);
     fenshu.set_text("1");
     fenshu.set_tab_order(60);

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "dialogs/acting_button.h"
 #include "dialogs/radio_group.h"
+#include "layout/controls/acting_button.h"
 #include "records/stru_printsetup.h"
 #include "runtime/ui/drop_down_list_box.h"
 #include "runtime/ui/group_box.h"
 #include "runtime/ui/masked_edit.h"
 #include "runtime/ui/picture_button.h"
+#include "runtime/ui/printer_setup.h"
 #include "runtime/ui/radio_button.h"
 #include "runtime/ui/single_line_edit.h"
 #include "runtime/ui/static_text.h"
@@ -37,12 +38,6 @@ private:
         paper_list(vx::control_host& host, QString name);
         void constructor() override;
     };
-    /// The number of copies, up to three digits; Up and Down step it within 1 to 999.
-    class copies_field : public vx::masked_edit {
-    public:
-        copies_field(vx::control_host& host, QString name);
-        long keydown(vx::key pressed, unsigned flags) override;
-    };
 
     void confirm();
 
@@ -63,11 +58,11 @@ private:
     vx::radio_button rb_2{orientation, "rb_2"};
     vx::group_box gb_1{*this, "gb_1"};
     vx::static_text st_3{*this, "st_3"};
-    copies_field fenshu{*this, "fenshu"};
+    vx::masked_edit fenshu{*this, "fenshu"};
     vx::group_box gb_4{*this, "gb_4"};
     vx::static_text st_1{*this, "st_1"};
     paper_list leixing{*this, "leixing"};
-    vx::picture_button pb_1{*this, "pb_1"};
+    acting_button<vx::picture_button> pb_1{*this, "pb_1", [] { vx::printer_setup(); }};
     acting_button<vx::picture_button> pb_2{*this, "pb_2", [this] { confirm(); }};
     acting_button<vx::picture_button> pb_3{*this, "pb_3", [this] { vx::close_window(*this); }};
 };

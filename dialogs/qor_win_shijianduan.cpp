@@ -23,6 +23,7 @@ qor_win_shijianduan::date_field::date_field(vx::control_host& host, QString name
 {
     set_mask("yyyy-mm-dd", vx::value_kind::date);
     set_spin(true);
+    set_autoskip(true);
     set_border(vx::border_style::lowered);
 }
 

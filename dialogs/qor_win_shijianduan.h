@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/acting_button.h"
+#include "layout/controls/acting_button.h"
 #include "runtime/ui/group_box.h"
 #include "runtime/ui/masked_edit.h"
 #include "runtime/ui/picture_button.h"

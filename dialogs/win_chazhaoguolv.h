@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/acting_button.h"
+#include "layout/controls/acting_button.h"
 #include "records/stru_chazhaoguolv.h"
 #include "runtime/ui/drop_down_list_box.h"
 #include "runtime/ui/picture_button.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/acting_button.h"
+#include "layout/controls/acting_button.h"
 #include "runtime/ui/command_button.h"
 #include "runtime/ui/single_line_edit.h"
 #include "runtime/ui/static_text.h"

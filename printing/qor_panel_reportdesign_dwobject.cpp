@@ -35,6 +35,9 @@ constexpr std::array<palette_entry, qor_panel_reportdesign_dwobject::button_coun
     {"BorderUnderline!", 90},
 }};
 
+// The drawing objects, from the top, can be dragged off the palette.
+constexpr int draggable_rows = 8;
+
 } // namespace
 
 qor_panel_reportdesign_dwobject::qor_panel_reportdesign_dwobject(vx::control_host& host, QString name)
@@ -55,6 +58,7 @@ qor_panel_reportdesign_dwobject::qor_panel_reportdesign_dwobject(vx::control_hos
         button.set_position(14, 4 + 92 * (row - 1));
         button.set_size(101, 88);
         button.set_tab_order(entry.tab_order);
+        button.set_drag_auto(row <= draggable_rows);
         button.constraint() = {.position_y = static_cast<std::int16_t>(row),
                                .position_x = 1,
                                .position_width = 1,

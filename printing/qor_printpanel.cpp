@@ -12,7 +12,7 @@
 namespace {
 
 struct button_look {
-    acting_picturebutton qor_printpanel::*button;
+    acting_button<qor_picturebutton> qor_printpanel::*button;
     const char* text;
     const char* picture;
     int x;
@@ -101,7 +101,7 @@ qor_printpanel::qor_printpanel(vx::control_host& host, QString name)
 
     for (std::size_t column = 0; column < buttons.size(); ++column) {
         const button_look& look = buttons[column];
-        acting_picturebutton& button = this->*look.button;
+        acting_button<qor_picturebutton>& button = this->*look.button;
         button.set_text(look.text);
         button.set_picture_name(look.picture);
         button.set_text_alignment(vx::alignment::centre);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "layout/controls/acting_button.h"
+#include "layout/controls/qor_wrappers.h"
 #include "layout/panel/qor_panel.h"
-#include "printing/acting_picturebutton.h"
 #include "printing/qor_printdw.h"
 #include "printing/qor_printpanel_stat.h"
 #include "records/stru_printsetup.h"
@@ -33,16 +34,16 @@ public:
     // Made in this order, the panel's control array.
     qor_printpanel_stat stat;
     qor_printdw printdw;
-    acting_picturebutton pb_1;
-    acting_picturebutton pb_9;
-    acting_picturebutton pb_2;
-    acting_picturebutton pb_3;
-    acting_picturebutton pb_4;
-    acting_picturebutton pb_5;
-    acting_picturebutton pb_7;
-    acting_picturebutton pb_8;
-    acting_picturebutton pb_6;
-    acting_picturebutton pb_11;
+    acting_button<qor_picturebutton> pb_1;
+    acting_button<qor_picturebutton> pb_9;
+    acting_button<qor_picturebutton> pb_2;
+    acting_button<qor_picturebutton> pb_3;
+    acting_button<qor_picturebutton> pb_4;
+    acting_button<qor_picturebutton> pb_5;
+    acting_button<qor_picturebutton> pb_7;
+    acting_button<qor_picturebutton> pb_8;
+    acting_button<qor_picturebutton> pb_6;
+    acting_button<qor_picturebutton> pb_11;
 
 private:
     void print();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/shell/denglu_form.h"
-#include "dialogs/acting_button.h"
 #include "furniture/qor_biaoti.h"
+#include "layout/controls/acting_button.h"
 #include "runtime/ui/line.h"
 #include "runtime/ui/window_registry.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/shell/denglu_form.h"
-#include "dialogs/acting_button.h"
+#include "layout/controls/acting_button.h"
 #include "runtime/ui/window_registry.h"
 
 /// The authorisation (shouquan, "grant"): an administrator vouches for one step that a cashier may not

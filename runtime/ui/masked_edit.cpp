@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace vx {
 
 /// The edit's widget: every change of its text goes through the mask.
@@ -33,10 +35,16 @@ protected:
         } else if (event->key() == Qt::Key_Delete) {
             apply(mask.erase(state()));
         } else if (owner_.spin_ && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
-            apply(mask.spin(state(), event->key() == Qt::Key_Up ? 1 : -1));
+            apply(within_range(mask.spin(state(), event->key() == Qt::Key_Up ? 1 : -1)));
         } else if (!event->text().isEmpty() && event->text().front().isPrint() &&
                    !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            apply(mask.type(state(), event->text()));
+            const edit_state next = mask.type(state(), event->text());
+            const bool skip = owner_.autoskip_ && next != state() && mask.is_full(next);
+            apply(next);
+            event->accept();
+            if (skip)
+                owner_.send_key(key::tab);
+            return;
         } else {
             QLineEdit::keyPressEvent(event);
             return;
@@ -61,6 +69,21 @@ private:
             now.anchor = now.cursor == start ? end : start;
         }
         return now;
+    }
+
+    /// A spun number held within the owner's spin range.
+    edit_state within_range(edit_state next) const
+    {
+        if (!owner_.spin_range_)
+            return next;
+        const auto [low, high] = *owner_.spin_range_;
+        const std::optional<vx::value> held = owner_.mask_.read(next.text);
+        const std::optional<decimal> number = held ? held->to_decimal() : std::nullopt;
+        if (!number)
+            return next;
+        next.text = owner_.mask_.show(vx::value(std::clamp(*number, low, high)));
+        next.cursor = next.anchor = static_cast<int>(next.text.size());
+        return next;
     }
 
     void apply(const edit_state& next)

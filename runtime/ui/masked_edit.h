@@ -4,12 +4,15 @@
 #include "runtime/ui/control.h"
 
 #include <optional>
+#include <utility>
 
 namespace vx {
 
 /// An edit whose keystrokes go through a mask (runtime/core/edit_mask.h): dates overtype digit by
 /// digit, numbers take so many places. Named so as not to be taken for the mask itself.
-/// Up and Down step the value where `spin` is on. `modified` as for single_line_edit.
+/// Up and Down step the value where `spin` is on, a number within the spin range where one is set.
+/// With `autoskip` on, a keystroke that fills the mask's last place moves the focus on as Tab
+/// does. `modified` as for single_line_edit.
 class masked_edit : public control {
 public:
     masked_edit(control_host& host, QString name);
@@ -24,6 +27,10 @@ public:
     void set_value(const vx::value& shown);
     bool spin() const { return spin_; }
     void set_spin(bool on) { spin_ = on; }
+    /// Up and Down keep a number within `low` and `high` (both taken); a date mask is not bounded.
+    void set_spin_range(decimal low, decimal high) { spin_range_ = {low, high}; }
+    bool autoskip() const { return autoskip_; }
+    void set_autoskip(bool on) { autoskip_ = on; }
     bool display_only() const { return display_only_; }
     void set_display_only(bool read_only);
 
@@ -38,6 +45,8 @@ private:
     bool changed_ = false;
     edit_mask mask_{"XXXXXXXXXX", value_kind::text};
     bool spin_ = false;
+    std::optional<std::pair<decimal, decimal>> spin_range_;
+    bool autoskip_ = false;
     bool display_only_ = false;
 };
 

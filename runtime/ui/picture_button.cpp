@@ -1,14 +1,39 @@
 #include "runtime/ui/picture_button.h"
 
 #include "runtime/paint/picture_library.h"
+#include "runtime/ui/control_drag.h"
 
 #include <QIcon>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 
 namespace vx {
 
-picture_button::picture_button(control_host& host, QString name) : command_button(host, std::move(name)) {}
+/// The button's widget: a press of the left button drags it where `drag_auto` is on.
+class picture_push : public QPushButton {
+public:
+    explicit picture_push(picture_button& owner) : owner_(owner) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (!owner_.drag_auto_ || event->button() != Qt::LeftButton) {
+            QPushButton::mousePressEvent(event);
+            return;
+        }
+        event->accept();
+        drag_control(*this, QPixmap::fromImage(load_picture(owner_.picture_)));
+    }
+
+private:
+    picture_button& owner_;
+};
+
+picture_button::picture_button(control_host& host, QString name)
+    : command_button(host, std::move(name), new picture_push(*this))
+{
+}
 
 void picture_button::set_picture_name(const QString& name)
 {

@@ -6,7 +6,8 @@ namespace vx {
 
 /// A command button with a picture (see runtime/paint/picture_library.h) beside its text, at the picture's
 /// own size; a picture that cannot be found leaves the text alone. `disabled_picture` is shown while
-/// disabled.
+/// disabled. With `drag_auto` on, pressing the left mouse button on it starts a drag of the button
+/// at once, showing its picture (runtime/ui/control_drag.h), instead of pressing it.
 class picture_button : public command_button {
 public:
     picture_button(control_host& host, QString name);
@@ -17,13 +18,17 @@ public:
     void set_disabled_picture_name(const QString& name);
     alignment text_alignment() const { return align_; }
     void set_text_alignment(alignment align);
+    bool drag_auto() const { return drag_auto_; }
+    void set_drag_auto(bool on) { drag_auto_ = on; }
 
 private:
+    friend class picture_push;
     void show_picture();
 
     QString picture_;
     QString disabled_picture_;
     alignment align_ = alignment::centre;
+    bool drag_auto_ = false;
 };
 
 } // namespace vx

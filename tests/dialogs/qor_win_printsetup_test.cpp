@@ -166,6 +166,20 @@ TEST(qor_win_printsetup, papers_are_coded_from_0_to_41_without_leading_zeros)
     }
 }
 
+TEST(qor_win_printsetup, the_third_digit_of_the_copies_moves_on_to_the_paper)
+{
+    const auto answer = set_up({}, [] {
+        vx::test::press(Qt::Key_Tab);
+        vx::test::type("12");
+        EXPECT_EQ(vx::test::focused_control(), "fenshu");
+        vx::test::type("3");
+        EXPECT_EQ(vx::test::focused_control(), "leixing");
+        confirm();
+    });
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->fuben, "123");
+}
+
 TEST(qor_win_printsetup, copies_take_three_digits_and_step_between_1_and_999)
 {
     struct copies {
@@ -175,7 +189,6 @@ TEST(qor_win_printsetup, copies_take_three_digits_and_step_between_1_and_999)
     };
     const std::vector<copies> cases{
         {"", [] { vx::test::type("12"); }, "12"},
-        {"", [] { vx::test::type("12345"); }, "123"},
         {"998", [] { vx::test::press(Qt::Key_Up), vx::test::press(Qt::Key_Up); }, "999"},
         {"2", [] { vx::test::press(Qt::Key_Down), vx::test::press(Qt::Key_Down); }, "1"},
         {"", [] { vx::test::press(Qt::Key_Up); }, "1"},
@@ -190,6 +203,22 @@ TEST(qor_win_printsetup, copies_take_three_digits_and_step_between_1_and_999)
         });
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->fuben, each.answer);
+    }
+}
+
+TEST(qor_win_printsetup, the_printer_properties_open_and_change_nothing_either_way)
+{
+    const stru_printsetup given{"2", "1", "9", "3", ""};
+    for (const bool confirm_setup : {true, false}) {
+        SCOPED_TRACE(confirm_setup);
+        const auto answer = set_up(given, [&] {
+            vx::test::expect_printer_setup(confirm_setup);
+            vx::test::press_access_key('R');
+            vx::test::expect_no_more_boxes();
+            EXPECT_EQ(field("fenshu"), "3");
+            confirm();
+        });
+        EXPECT_EQ(answer, given);
     }
 }
 

@@ -77,12 +77,16 @@ TEST_F(qor_win_shijianduan_test, a_parameter_is_ignored)
     EXPECT_EQ(answer, (stru_shijianduan{midnight(2024y / 2 / 29), midnight(2024y / 2 / 29)}));
 }
 
-TEST_F(qor_win_shijianduan_test, a_start_after_the_end_is_answered_as_it_stands)
+TEST_F(qor_win_shijianduan_test, a_full_date_moves_on_and_a_start_after_the_end_stands)
 {
     const auto answer = ask([] {
-        retype("20240305");
-        vx::test::press(Qt::Key_Return);
+        vx::test::press(Qt::Key_Home);
+        vx::test::type("2024030");
+        EXPECT_EQ(vx::test::focused_control(), "d1");
+        vx::test::type("5");
+        EXPECT_EQ(vx::test::focused_control(), "d2");
         retype("20231231");
+        EXPECT_EQ(vx::test::focused_control(), "pb_2");
         confirm();
     });
     EXPECT_EQ(answer, (stru_shijianduan{midnight(2024y / 3 / 5), midnight(2023y / 12 / 31)}));

@@ -2,6 +2,7 @@
 // built-in pictures on its buttons, and moves its band bars where the mouse drags them; nothing of
 // it is kept.
 
+#include "runtime/ui/control_drag.h"
 #include "runtime/ui/window_registry.h"
 #include "tests/printing/preview_books.h"
 #include "tests/support/keyboard.h"
@@ -100,6 +101,22 @@ TEST_F(report_designer, palette_and_toolbar_show_a_picture_of_their_own_on_every
         pictures.push_back(picture);
     }
     screenshot(*vx::test::find("designpanel"), "report_designer");
+}
+
+TEST_F(report_designer, a_press_drags_the_first_eight_palette_buttons_and_no_other)
+{
+    panel.uo_1.set_size(155, 2056);
+    QStringList dragged;
+    vx::watch_drags([&](vx::control& source) { dragged << source.name(); });
+    for (QPushButton* button : buttons_of("uo_1")) {
+        QTest::mousePress(button, Qt::LeftButton);
+        QTest::mouseRelease(button, Qt::LeftButton);
+    }
+    for (QPushButton* button : buttons_of("uo_3"))
+        QTest::mouseClick(button, Qt::LeftButton);
+    vx::watch_drags({});
+    dragged.sort();
+    EXPECT_EQ(dragged, (QStringList{"pb_1", "pb_2", "pb_3", "pb_4", "pb_5", "pb_6", "pb_7", "pb_8"}));
 }
 
 TEST_F(report_designer, band_bars_move_where_the_mouse_drags_them_and_the_bands_below_follow)

@@ -33,7 +33,10 @@ struct response_window {
 struct save_dialog {
     QString path;
 };
-using expectation = std::variant<box, response_window, save_dialog>;
+struct printer_dialog {
+    bool confirm;
+};
+using expectation = std::variant<box, response_window, save_dialog, printer_dialog>;
 
 std::deque<expectation>& expected()
 {
@@ -137,6 +140,24 @@ void answer_file_dialog(QFileDialog* dialog)
     static_cast<QDialog*>(dialog)->accept();
 }
 
+void answer_printer_setup(QDialog* dialog)
+{
+    if (!dialog->isVisible())
+        return;
+    const auto* wanted = expected().empty() ? nullptr : std::get_if<printer_dialog>(&expected().front());
+    if (!wanted) {
+        ADD_FAILURE() << "unexpected printer setup";
+        dialog->reject();
+        return;
+    }
+    const bool confirm = wanted->confirm;
+    expected().pop_front();
+    if (confirm)
+        dialog->accept();
+    else
+        dialog->reject();
+}
+
 /// Sees every modal thing show and answers it once the modal loop runs.
 class modal_watch : public QObject {
 public:
@@ -153,6 +174,10 @@ public:
         } else if (auto* dialog = qobject_cast<QFileDialog*>(widget)) {
             QMetaObject::invokeMethod(
                 dialog, [dialog] { answer_file_dialog(dialog); }, Qt::QueuedConnection);
+        } else if (auto* setup = qobject_cast<QDialog*>(widget);
+                   setup && setup->objectName() == "printer_setup") {
+            QMetaObject::invokeMethod(
+                setup, [setup] { answer_printer_setup(setup); }, Qt::QueuedConnection);
         } else if (vx::window* shown_window = window_registry::of_widget(widget);
                    shown_window && shown_window->type() == window_type::response) {
             QMetaObject::invokeMethod(
@@ -184,6 +209,11 @@ void expect_save_dialog(const QString& path)
     expected().push_back(save_dialog{path});
 }
 
+void expect_printer_setup(bool confirm)
+{
+    expected().push_back(printer_dialog{confirm});
+}
+
 void expect_no_more_boxes()
 {
     for (const expectation& left : expected()) {
@@ -192,8 +222,10 @@ void expect_no_more_boxes()
                           << " never showed";
         else if (const auto* window_never = std::get_if<response_window>(&left))
             ADD_FAILURE() << "the window " << shown(window_never->class_name) << " never opened";
-        else
+        else if (std::holds_alternative<save_dialog>(left))
             ADD_FAILURE() << "the save dialog never showed";
+        else
+            ADD_FAILURE() << "the printer setup never showed";
     }
     expected().clear();
 }

@@ -10,10 +10,10 @@ class window;
 
 namespace vx::test {
 
-/// Message boxes, response windows and file dialogs are modal: a test says beforehand what it
-/// expects and how to answer. Each box, when it shows, is read and checked against the first
-/// expectation before it is answered; a box that nobody expected fails the test and is closed, so
-/// that no box can hang a test.
+/// Message boxes, response windows, file dialogs and the printer setup are modal: a test says beforehand what
+/// it expects and how to answer. Each box, when it shows, is read and checked against the first expectation
+/// before it is answered; a box that nobody expected fails the test and is closed, so that no box can hang a
+/// test.
 
 /// Expects a message box with this title and text, and presses its button number `button` (from 1).
 void expect_box(const QString& title, const QString& text, int button = 1);
@@ -29,6 +29,9 @@ void expect_window(const QString& class_name, std::function<void(vx::window&)> a
 
 /// Expects a save-file dialog and answers it with `path`, or cancels it where `path` is empty.
 void expect_save_dialog(const QString& path);
+
+/// Expects the printer's setup dialog and confirms or cancels it.
+void expect_printer_setup(bool confirm);
 
 /// Installs the watch; the test main does.
 void watch_modal_dialogs();

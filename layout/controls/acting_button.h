@@ -7,9 +7,10 @@
 #include <functional>
 #include <utility>
 
-/// A button of a dialog whose `clicked` runs what the dialog hands it when it makes the button, so
-/// that each dialog keeps its own steps in one place. `Button` is a runtime command or picture
-/// button. The dialog owns the button and outlives it, so the action may hold the dialog.
+/// A button of a dialog or panel whose `clicked` runs what its window hands it when it makes the
+/// button, so that each window keeps its own steps in one place. `Button` is a runtime command or
+/// picture button, or one of the framework's. The window owns the button and outlives it, so the
+/// action may hold the window.
 template <class Button>
 class acting_button : public Button {
 public:

@@ -1,0 +1,28 @@
+#include "runtime/ui/printer_setup.h"
+
+#include "runtime/ui/qt/activation.h"
+#include "runtime/ui/qt/windows.h"
+
+#include <QApplication>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+namespace vx {
+
+bool printer_setup()
+{
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner) {
+        window* active = active_window();
+        owner = active ? window_registry::client(*active)->window() : QApplication::activeWindow();
+    }
+    // Declared first, so that it acts once the dialog has gone.
+    const qt::activation_return back;
+    QPrinter printer;
+    QPageSetupDialog dialog(&printer, owner);
+    dialog.setObjectName("printer_setup");
+    dialog.setWindowModality(Qt::ApplicationModal);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace vx
