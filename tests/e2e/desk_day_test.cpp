@@ -58,10 +58,8 @@ const QPoint add_item = button_at(18, 1192);
 const QPoint save_items = button_at(768, 1192);
 const QPoint leave_items = button_at(1893, 1192);
 const QPoint first_item_code{(9 + 352 / 2) * 7 / 32, (92 + 92 / 2) / 4};
-/// The charging sheet in the maximised frame: the payer, the code of the first item line, and the
-/// dark blue of the label 流水编号, which shows once the sheet is there.
-const QPoint payer_field{266, 115};
-const QPoint first_line_code{186, 162};
+/// The charging sheet in the maximised frame: the dark blue of its label 流水编号, which shows once
+/// the sheet is there.
 const QPoint charging_label{135, 81};
 const QString charging_label_colour = "#000080";
 /// The daily settlement sheet: its start time.
@@ -228,18 +226,18 @@ protected:
         ASSERT_TRUE(hands->wait_for_colour(frame, charging_label, charging_label_colour)) << why();
     }
 
-    /// One receipt: the payer, one item found by its pinyin code, a quantity, the money received;
-    /// the receipt is stored and printed.
+    /// One receipt at the keyboard alone, as a cashier types it: the payer, one item found by its
+    /// pinyin code, a quantity, the money received; the receipt is stored and printed.
     void charge(const QString& payer, const QString& item, const QString& quantity, const QString& received)
     {
-        click(frame, payer_field);
+        // A new form starts in the payer's name; two Enters reach the first line's code, and one
+        // item has that code, so Enter takes it and goes on to the quantity.
         paste(payer);
-        click(frame, first_line_code);
-        // One item has that code, so the line takes it at once and goes on to the quantity.
+        press({"Return", "Return"});
         type(item);
-        press({"Tab"});
+        press({"Return"});
         type(quantity);
-        press({"Tab"});
+        press({"Return"});
         shot("charging");
         // The payment dialog has no title bar, so no title to find it by.
         const QStringList before = hands->shown();
