@@ -57,10 +57,15 @@ vx::data_object make_dw_caozuorenyuan()
         const char* name;
         int x;
         const char* label;
+        const char* picture;
     };
-    for (const auto& [name, x, label] :
-         {command{"b_1", 7, "&Z增加"}, command{"b_2", 93, "&S删除"}, command{"b_3", 179, "&B保存"},
-          command{"b_4", 265, "&X刷新"}, command{"b_5", 351, "&T退出"}})
+    for (const auto& [name, x, label, picture] : {
+             command{"b_1", 7, "&Z增加", "hzengjia.gif"},
+             command{"b_2", 93, "&S删除", "hshanchu.gif"},
+             command{"b_3", 179, "&B保存", "hbaocun.gif"},
+             command{"b_4", 265, "&X刷新", "hshuaxin.gif"},
+             command{"b_5", 351, "&T退出", "htuichu.gif"},
+         })
         dw.objects.push_back({.kind = vx::object_kind::button,
                               .name = name,
                               .band = vx::band::footer,
@@ -68,7 +73,8 @@ vx::data_object make_dw_caozuorenyuan()
                               .y = 1,
                               .width = 76,
                               .height = 27,
-                              .text = label});
+                              .text = label,
+                              .picture = picture});
     // The window writes the initial password of new operators into the note.
     dw.objects.push_back({.kind = vx::object_kind::text,
                           .name = "t_1",

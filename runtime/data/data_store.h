@@ -136,7 +136,7 @@ public:
 
     /// The text that an object shows for a row: its code's display value, the child's display column,
     /// the display format, or the evaluated expression. A column object shows nothing on a row that does
-    /// not exist, and a password "*********" whatever it holds.
+    /// not exist, and a password "*********" whatever it holds, or nothing while it is empty or null.
     QString display_text(int row, const object_definition& object) const;
     /// The drop-down data window of a column object, retrieved on first use. Null where it has none.
     data_store* child(QStringView object_name);

@@ -7,7 +7,8 @@ namespace vx {
 
 namespace {
 
-/// What a password shows, whatever it is and however long.
+/// What a password that holds anything shows, whatever it is and however long; an empty one shows
+/// nothing, so that a field waiting for a password looks empty.
 const QString hidden_password = QStringLiteral("*********");
 
 std::optional<QString> code_display(const std::vector<code>& codes, const value& held)
@@ -48,9 +49,9 @@ QString data_store::display_text(int row, const object_definition& object) const
     const int column = rows_->definition.column_number(object.text);
     if (column == 0 || row < 1 || row > row_count())
         return {};
-    if (object.password)
-        return hidden_password;
     const value held = item(row, column);
+    if (object.password)
+        return held.text().isEmpty() ? QString() : hidden_password;
     if (object.child) {
         if (const data_store* list = child_store(object)) {
             if (std::optional<QString> shown = child_display(*list, *object.child, held))

@@ -78,12 +78,15 @@ struct object_definition {
     int y2 = 0;
 
     /// text: the words; column: the column's name; compute: the expression; picture: the file name;
-    /// report: the nested data object's name; button: the label.
+    /// report: the nested data object's name; button: the label, in which the letter after "&" is the
+    /// access key ("&&" an ampersand).
     QString text;
     /// An expression whose value a text shows in place of `text` where one is given.
     QString text_expression;
     /// Display format (runtime/core/format.h).
     QString format;
+    /// button: a picture of the desk's (runtime/paint/picture_library.h) before the label, at its own size.
+    QString picture;
 
     struct font font;
     alignment align = alignment::left;

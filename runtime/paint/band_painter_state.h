@@ -83,6 +83,8 @@ struct band_painter::state {
     nested_report* nested_for(const compiled_object& object, position at);
     double nested_height(nested_report& report, double scale, position at);
     void paint_nested(QPainter& painter, nested_report& report, const QRectF& box, double scale, position at);
+    /// The object's font for this painter's device, made again only when the device or scale changes.
+    const QFont& font_of(compiled_object& object, const QPainter& painter, double scale) const;
     void paint_object(QPainter& painter, compiled_object& object, const QRectF& box, double scale,
                       position at);
     void paint_band(QPainter& painter, band which, position at, QPointF origin);

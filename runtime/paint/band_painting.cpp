@@ -3,6 +3,7 @@
 #include "runtime/paint/desk_colours.h"
 #include "runtime/paint/desk_fonts.h"
 #include "runtime/paint/object_shapes.h"
+#include "runtime/paint/picture_library.h"
 #include "runtime/paint/text_painting.h"
 
 #include <QPaintDevice>
@@ -19,6 +20,18 @@ colour band_painter::state::colour_of(const std::optional<expression>& formula, 
         }
     }
     return fixed;
+}
+
+const QFont& band_painter::state::font_of(compiled_object& object, const QPainter& painter,
+                                          double scale) const
+{
+    const double dpi = painter.device()->logicalDpiY();
+    if (object.shown_dpi != dpi || object.shown_scale != scale) {
+        object.shown = desk_font(object.definition->font, target, scale, dpi);
+        object.shown_dpi = dpi;
+        object.shown_scale = scale;
+    }
+    return object.shown;
 }
 
 void band_painter::state::paint_object(QPainter& painter, compiled_object& object, const QRectF& box,
@@ -48,24 +61,22 @@ void band_painter::state::paint_object(QPainter& painter, compiled_object& objec
         break;
     case object_kind::button:
         draw_button_face(painter, box);
-        [[fallthrough]];
+        if (ink) {
+            painter.setPen(*ink);
+            draw_button_label(painter, definition.text, font_of(object, painter, scale), box,
+                              load_picture(definition.picture), scale);
+        }
+        break;
     case object_kind::text:
     case object_kind::column:
     case object_kind::compute:
-        if (fill && definition.kind != object_kind::button) {
+        if (fill) {
             painter.fillRect(box, *fill);
         }
         if (ink) {
-            const double dpi = painter.device()->logicalDpiY();
-            if (object.shown_dpi != dpi || object.shown_scale != scale) {
-                object.shown = desk_font(definition.font, target, scale, dpi);
-                object.shown_dpi = dpi;
-                object.shown_scale = scale;
-            }
             painter.setPen(*ink);
-            const alignment align =
-                definition.kind == object_kind::button ? alignment::centre : definition.align;
-            draw_text(painter, text_of(object, at), object.shown, box, align, object.grows);
+            draw_text(painter, text_of(object, at), font_of(object, painter, scale), box, definition.align,
+                      object.grows);
         }
         break;
     }

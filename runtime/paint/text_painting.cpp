@@ -1,9 +1,11 @@
 #include "runtime/paint/text_painting.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vx {
 
@@ -11,6 +13,8 @@ namespace {
 
 constexpr double narrowest = 0.6;
 constexpr double unbounded = 1e7;
+/// Between a button's picture and its label, as the desk's other buttons have it.
+constexpr double picture_gap = 4;
 
 int horizontal(alignment align)
 {
@@ -75,6 +79,28 @@ void draw_text(QPainter& painter, const QString& text, const QFont& font, const 
     painter.scale(squeeze, 1);
     painter.drawText(QRectF(0, box.top(), box.width() / squeeze, box.height()), flags, text);
     painter.restore();
+}
+
+void draw_button_label(QPainter& painter, const QString& label, const QFont& font, const QRectF& box,
+                       const QImage& picture, double scale)
+{
+    const int flags = Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter;
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
+    const double label_width =
+        label.isEmpty() ? 0 : metrics.boundingRect(QRectF(0, 0, unbounded, unbounded), flags, label).width();
+    const QSizeF picture_size = picture.isNull() ? QSizeF() : QSizeF(picture.size()) * scale;
+    const double gap = picture.isNull() || label.isEmpty() ? 0 : picture_gap * scale;
+    // A picture at whole dots stays as sharp as it was drawn.
+    double left =
+        std::round(box.left() + std::max(0.0, (box.width() - picture_size.width() - gap - label_width) / 2));
+    if (!picture.isNull()) {
+        const double top = std::round(box.center().y() - picture_size.height() / 2);
+        painter.drawImage(QRectF(QPointF(left, top), picture_size), picture);
+        left += picture_size.width() + gap;
+    }
+    if (!label.isEmpty())
+        painter.drawText(QRectF(left, box.top(), box.right() - left, box.height()), flags, label);
 }
 
 } // namespace vx

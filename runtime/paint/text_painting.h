@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QString>
 
+class QImage;
 class QPaintDevice;
 class QPainter;
 
@@ -23,5 +24,11 @@ double wrapped_height(const QString& text, const QFont& font, const QPaintDevice
 /// narrower to fit, down to three fifths of its width, and cut at the box's edge only beyond that.
 void draw_text(QPainter& painter, const QString& text, const QFont& font, const QRectF& box, alignment align,
                bool wraps);
+
+/// Draws a button's label on one line with the letter after "&" underlined, as the access key it is
+/// ("&&" shows one ampersand), and `picture`, where it is not null, before it at its own size times
+/// `scale`: the two centred together in `box`.
+void draw_button_label(QPainter& painter, const QString& label, const QFont& font, const QRectF& box,
+                       const QImage& picture, double scale);
 
 } // namespace vx

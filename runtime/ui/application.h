@@ -45,8 +45,9 @@ private:
 };
 
 /// Sets Qt up for the desk: the font mapping (宋体 is shown in WenQuanYi Zen Hei Mono, unhinted), the
-/// Fusion style with a fixed light palette whatever the desktop's theme, the Chinese translations of
-/// Qt's own dialogs, and the desk's handling of keys and focus. Needs a QApplication; tests call it too.
+/// Fusion style with a fixed light palette whatever the desktop's theme and a "*" for each character
+/// typed into a password, the Chinese translations of Qt's own dialogs, and the desk's handling of keys
+/// and focus. Needs a QApplication; tests call it too.
 void prepare_toolkit();
 
 /// Makes the QApplication, prepares it, raises `open` with the command line and runs the event loop

@@ -6,16 +6,35 @@
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 
 namespace vx {
 
+namespace {
+
+/// Fusion, with the mask a cashier knows for passwords: one "*" for each character typed.
+class desk_style : public QProxyStyle {
+public:
+    desk_style() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
+
 void prepare_toolkit()
 {
     // The desk's screens are laid out for 宋体: every font goes through qt::to_qfont, which shows it
     // in a face of the same widths where it is not installed.
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new desk_style);
     QApplication::setPalette(qt::desk_palette());
     QApplication::setFont(qt::to_qfont(font{.points = 9}));
 

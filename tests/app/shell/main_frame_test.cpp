@@ -71,6 +71,22 @@ TEST_F(main_frame, lays_out_banner_list_status_bar_and_client_area)
     EXPECT_EQ(shown.zhuangtai.describe(u"tishi.text"), "打印到: " + vx::default_destination().describe());
 }
 
+TEST_F(main_frame, the_status_bar_fills_the_foot_of_the_client_area_at_any_size)
+{
+    open_as(right::administrator);
+    QWidget* client = find("win_main");
+    ASSERT_NE(client, nullptr);
+    for (const QSize size : {QSize(882, 702), QSize(1001, 603), QSize(1000, 601), QSize(641, 483)}) {
+        client->resize(size);
+        QCoreApplication::processEvents();
+        QWidget* bar = find("zhuangtai");
+        ASSERT_NE(bar, nullptr);
+        const QRect placed(bar->mapTo(client, QPoint()), bar->size());
+        EXPECT_EQ(placed, QRect(0, size.height() - 24, size.width(), 24))
+            << size.width() << "x" << size.height();
+    }
+}
+
 TEST_F(main_frame, a_cashier_sees_no_master_data_and_the_separator_opens_nothing)
 {
     open_as(right::cashier);

@@ -63,6 +63,23 @@ protected:
     data_store form;
 };
 
+TEST_F(data_store_display, a_password_shows_one_mask_once_it_holds_anything)
+{
+    const struct {
+        value held;
+        const char* shown;
+    } cases[] = {
+        {value(), ""},
+        {value(""), ""},
+        {value("1"), "*********"},
+        {value(QString(10, u'f')), "*********"},
+    };
+    for (const auto& [held, masked] : cases) {
+        ASSERT_TRUE(form.set_item(1, u"口令", held));
+        EXPECT_EQ(shown("口令"), masked) << held.text().toStdString();
+    }
+}
+
 TEST_F(data_store_display, shows_codes_children_formats_and_expressions)
 {
     EXPECT_EQ(shown("发生时间"), "2024-05-17");

@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace vx {
@@ -139,6 +142,108 @@ TEST_F(band_painting, columns_of_a_row_outside_the_store_are_empty)
     QPainter on(&image);
     EXPECT_NO_THROW(painter.paint(on, band::detail, {0}, {0, 0}));
     EXPECT_NO_THROW(painter.paint(on, band::detail, {7}, {0, 0}));
+}
+
+/// Three buttons of a list's footer, 76 × 27 dots, each in its own 100 dots across.
+data_object buttons()
+{
+    data_object definition{.name = "d_buttons", .measure = measure::pixels, .detail_height = 30};
+    const struct {
+        const char* label;
+        const char* picture;
+    } made[] = {{"&Z增加", ""}, {"Z增加", ""}, {"&Z增加", "D:\\vennox\\PICTURE\\Hzengjia.gif"}};
+    int x = 0;
+    for (const auto& [label, picture] : made) {
+        definition.objects.push_back({.kind = object_kind::button,
+                                      .name = "b_" + QString::number(x / 100 + 1),
+                                      .x = x,
+                                      .y = 1,
+                                      .width = 76,
+                                      .height = 27,
+                                      .text = label,
+                                      .picture = picture});
+        x += 100;
+    }
+    return definition;
+}
+
+bool inked(QRgb pixel)
+{
+    return qGray(pixel) < 100;
+}
+
+/// Where every opaque dot of `picture` shows in `image`.
+std::optional<QPoint> place_of(const QImage& picture, const QImage& image)
+{
+    auto shows_at = [&](int left, int top) {
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb dot = picture.pixel(x, y);
+                if (qAlpha(dot) == 255 &&
+                    qRgb(qRed(dot), qGreen(dot), qBlue(dot)) != image.pixel(left + x, top + y))
+                    return false;
+            }
+        }
+        return true;
+    };
+    for (int top = 0; top + picture.height() <= image.height(); ++top) {
+        for (int left = 0; left + picture.width() <= image.width(); ++left) {
+            if (shows_at(left, top))
+                return QPoint(left, top);
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(button_painting, the_access_letter_is_underlined_and_the_picture_stands_before_the_label)
+{
+    data_store store;
+    store.set_definition(buttons());
+    band_painter painter(store, paint_target::screen);
+    QImage image(300, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter on(&image);
+        painter.paint(on, band::detail, {0}, {0, 0});
+    }
+    const QImage marked = image.copy(0, 0, 100, 30);
+    const QImage plain = image.copy(100, 0, 100, 30);
+    const QImage pictured = image.copy(200, 0, 100, 30);
+
+    // No "&" is drawn: the two labels differ only in the line under the Z, below the middle.
+    int first_row = 30;
+    int last_row = -1;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            if (marked.pixel(x, y) != plain.pixel(x, y)) {
+                first_row = std::min(first_row, y);
+                last_row = std::max(last_row, y);
+            }
+        }
+    }
+    ASSERT_GE(last_row, 0) << "the access letter is not underlined";
+    EXPECT_LE(last_row - first_row, 1);
+    EXPECT_GT(first_row, 15);
+
+    // The picture at its own size, whole dots, and the label after it, the two centred together.
+    const QImage picture = load_picture(u"hzengjia.gif").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(picture.isNull());
+    const std::optional<QPoint> found = place_of(picture, pictured);
+    ASSERT_TRUE(found) << "no picture on the button";
+    int label_left = 100;
+    int label_right = -1;
+    // Inside the button's edges, which are dark too.
+    for (int x = found->x() + picture.width(); x < 73; ++x) {
+        for (int y = 4; y < 25; ++y) {
+            if (inked(pictured.pixel(x, y))) {
+                label_left = std::min(label_left, x);
+                label_right = std::max(label_right, x);
+            }
+        }
+    }
+    ASSERT_GE(label_right, 0) << "no label after the picture";
+    EXPECT_GE(label_left - (found->x() + picture.width()), 2);
+    EXPECT_NEAR(found->x(), 75 - label_right, 4);
 }
 
 TEST(pictures, are_found_by_file_name_in_any_case_and_folder)

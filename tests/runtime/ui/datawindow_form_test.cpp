@@ -216,6 +216,24 @@ TEST_F(datawindow_form, the_operator_is_picked_by_down_key_by_typed_code_and_fro
     EXPECT_EQ(form.get_child(u"kouling"), nullptr);
 }
 
+TEST_F(datawindow_form, a_password_shows_nothing_until_typed_then_a_star_for_each_letter)
+{
+    probe& form = open_desk().form;
+    ASSERT_TRUE(form.set_dataobject(u"dwt_login"));
+    form.insert_row(0);
+    const object_definition& password = *form.store().definition().find_object(u"kouling");
+    EXPECT_EQ(form.store().display_text(1, password), "");
+    form.set_focus();
+    press(Qt::Key_Tab);
+    type("222");
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->displayText(), "***");
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(form.get_item(1, u"kouling"), value("222"));
+    EXPECT_EQ(form.store().display_text(1, password), "*********") << "the length is not shown at rest";
+}
+
 TEST_F(datawindow_form, an_operator_field_that_takes_typing_reads_a_code_or_a_name)
 {
     probe& form = open_desk().form;
