@@ -18,6 +18,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace vx {
 
@@ -39,7 +41,22 @@ class window_surface : public QWidget {
 public:
     explicit window_surface(vx::window& owner) : owner_(owner) {}
 
+    /// A window manager may offer a minimise box on every window (openbox does, whatever the hints
+    /// say): a window without one of its own comes back at once, so that a modal window cannot hide
+    /// and leave the desk waiting for it.
+    bool stays_up = false;
+
 protected:
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange && stays_up && isWindow() && isMinimized()) {
+            QTimer::singleShot(0, this, [this] {
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+                qt::activate(*this);
+            });
+        }
+    }
     void resizeEvent(QResizeEvent* event) override
     {
         QWidget::resizeEvent(event);
@@ -77,10 +94,35 @@ protected:
         event->ignore();
         window_registry::close_box(owner_);
     }
+    /// Laid over the whole client area, a sheet of a fixed size takes the area's size, so that its
+    /// panels lay out within what shows; set back, it has its own size again.
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) {
+            if (isMaximized() && !own_limits_) {
+                own_limits_ = {minimumSize(), maximumSize()};
+                setMinimumSize(0, 0);
+                setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            } else if (!isMaximized() && own_limits_) {
+                setMinimumSize(own_limits_->first);
+                setMaximumSize(own_limits_->second);
+                own_limits_.reset();
+            }
+        }
+        QMdiSubWindow::changeEvent(event);
+    }
 
 private:
     vx::window& owner_;
+    std::optional<std::pair<QSize, QSize>> own_limits_;
 };
+
+/// What the title bar shows: nothing for a window without a title, where the platform would put the
+/// program's name.
+QString shown_title(const QString& title)
+{
+    return title.isEmpty() ? QStringLiteral(" ") : title;
+}
 
 Qt::WindowFlags hints_of(const window_style& style)
 {
@@ -102,7 +144,7 @@ window::window(window_style style) : style_(std::move(style))
     client_ = new window_surface(*this);
     client_->setProperty("vx_window", QVariant::fromValue(static_cast<void*>(this)));
     client_->setAutoFillBackground(true);
-    client_->setWindowTitle(style_.title);
+    client_->setWindowTitle(shown_title(style_.title));
     outer_ = client_;
     set_background_colour(style_.background);
 }
@@ -124,9 +166,9 @@ QWidget* window::surface()
 void window::set_title(const QString& title)
 {
     style_.title = title;
-    client_->setWindowTitle(title);
+    client_->setWindowTitle(shown_title(title));
     if (outer_ != client_)
-        outer_->setWindowTitle(title);
+        outer_->setWindowTitle(shown_title(title));
 }
 
 void window::set_background_colour(colour fill)
@@ -213,12 +255,13 @@ void window::build(window* parent, mdi_client* client)
     const bool framed = style_.title_bar && style_.type != window_type::child;
     frame_ = framed ? titled_frame : extent{};
     const Qt::WindowFlags hints = hints_of(style_);
+    static_cast<window_surface*>(client_.data())->stays_up = !style_.minimise_box;
     if (client) {
         auto* sheet = new sheet_frame(*this);
         sheet->setAttribute(Qt::WA_DeleteOnClose, false);
         sheet->setWidget(client_);
         sheet->setWindowFlags(Qt::SubWindow | hints);
-        sheet->setWindowTitle(style_.title);
+        sheet->setWindowTitle(shown_title(style_.title));
         static_cast<QMdiArea*>(client->area())->addSubWindow(sheet);
         outer_ = sheet;
     } else if (style_.type == window_type::child && parent) {

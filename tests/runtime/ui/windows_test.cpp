@@ -13,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWindow>
 
 namespace {
 
@@ -150,6 +153,91 @@ TEST_F(windows, sheets_open_on_the_frames_client_area_and_close_with_the_frame)
     EXPECT_TRUE(vx::close_window(*main));
     EXPECT_TRUE(vx::open_windows().empty());
     EXPECT_EQ(events, (std::vector<std::string>{"closequery", "closequery", "close", "close"}));
+}
+
+// A sheet of a fixed size beyond the client area, with a panel that its resize fits to it.
+class wide_sheet : public vx::window {
+public:
+    wide_sheet()
+        : window({.type = vx::window_type::sheet,
+                  .title = "收费",
+                  .place = {0, 0, 6000, 4000},
+                  .control_menu = false})
+    {
+        panel.set_size(6000, 4000);
+    }
+    void resize(int sizetype, int newwidth, int newheight) override
+    {
+        window::resize(sizetype, newwidth, newheight);
+        panel.set_size(newwidth, newheight);
+    }
+    vx::user_object panel{*this, "panel"};
+};
+
+TEST_F(windows, a_layered_sheet_takes_the_client_areas_size_whatever_its_own)
+{
+    ASSERT_TRUE(vx::register_window<frame>("frame"));
+    frame* main = vx::open_window<frame>();
+    ASSERT_NE(main, nullptr);
+    vx::test::wait_until_active(*main);
+    ASSERT_NE(vx::open_sheet<wide_sheet>(*main, vx::sheet_arrangement::layered), nullptr);
+    auto* area = vx::test::find<QMdiArea>("mdi_1");
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    QMdiSubWindow* sheet = area->subWindowList().front();
+    QWidget* panel = vx::test::find_widget("panel");
+    ASSERT_NE(panel, nullptr);
+    QWidget* client = vx::test::find_widget("frame");
+    ASSERT_NE(client, nullptr);
+    for (const QSize frame_size : {QSize(882, 702), QSize(760, 560), QSize(1200, 800)}) {
+        client->resize(frame_size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sheet->geometry(), area->viewport()->rect()) << frame_size.width();
+        const QRect shown(panel->mapTo(area->viewport(), QPoint()), panel->size());
+        EXPECT_TRUE(area->viewport()->rect().contains(shown)) << frame_size.width();
+    }
+    sheet->showNormal();
+    EXPECT_EQ(sheet->minimumSize(), sheet->maximumSize()) << "set back, the sheet has its own fixed size";
+    EXPECT_TRUE(vx::close_window(*main));
+}
+
+class minimisable : public vx::window {
+public:
+    minimisable() : window({.place = {0, 0, 2000, 1000}, .minimise_box = true}) {}
+};
+
+TEST_F(windows, only_a_window_with_a_minimise_box_stays_minimised)
+{
+    ASSERT_TRUE(vx::register_window<minimisable>("minimisable"));
+    for (const auto& [name, stays_minimised] :
+         {std::pair{QString("note_window"), false}, std::pair{QString("minimisable"), true}}) {
+        vx::window* shown = vx::open_window(name);
+        ASSERT_NE(shown, nullptr);
+        vx::test::wait_until_active(*shown);
+        QWidget* top = vx::test::find_widget(name);
+        ASSERT_NE(top, nullptr);
+        top->setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(top->isMinimized(), stays_minimised) << name.toStdString();
+        EXPECT_TRUE(vx::close_window(*shown));
+    }
+}
+
+class untitled : public vx::window {
+public:
+    untitled() : window({.type = vx::window_type::main, .place = {0, 0, 2000, 1000}}) {}
+};
+
+TEST_F(windows, a_window_without_a_title_shows_none_rather_than_the_programs_name)
+{
+    ASSERT_TRUE(vx::register_window<untitled>("untitled"));
+    vx::window* shown = vx::open_window("untitled");
+    ASSERT_NE(shown, nullptr);
+    QWidget* top = vx::test::find_widget("untitled");
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(top->windowHandle(), nullptr);
+    EXPECT_EQ(top->windowHandle()->title(), " ");
+    EXPECT_EQ(shown->title(), "");
+    EXPECT_TRUE(vx::close_window(*shown));
 }
 
 struct noting_edit : vx::single_line_edit {
