@@ -161,7 +161,8 @@ TEST(modal_return, a_handler_that_has_closed_its_window_asks_over_the_window_lef
         });
         vx::test::press(Qt::Key_F5);
         vx::test::expect_no_more_boxes();
-        EXPECT_FALSE(closing->is_open());
+        // The closed window may already be freed: ask the registry, not the window.
+        EXPECT_EQ(vx::find_window<second_opener>(), nullptr);
         EXPECT_EQ(vx::active_window(), left);
         EXPECT_EQ(vx::test::focused_control(), left ? "code" : "");
         vx::test::close_all_windows();
