@@ -5,6 +5,7 @@
 #include <QProcess>
 
 #include <cstdio>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -34,24 +35,32 @@ TEST(kills, wherever_the_desk_is_killed_the_books_and_its_backups_hold)
     QTemporaryDir folder;
     const QString database = folder.filePath("database.db");
     make_books(database);
+    std::map<std::string, int> struck;
     for (unsigned long kill = 1; kill <= kills; ++kill) {
-        // One kill in five strikes while the program starts and opens the books, the others in its
-        // first rounds of work.
+        // One kill in five strikes while the program starts and opens the books; the others within
+        // the operation after a number of them, up to a few rounds of work.
         const bool at_start = random() % 5 == 0;
-        const std::chrono::microseconds after{random() % (at_start ? 40000 : 100000)};
+        const unsigned long operations = random() % 40;
+        const std::chrono::microseconds after{random() % (at_start ? 40000 : 2000)};
         QProcess worker;
         worker.setWorkingDirectory(folder.path());
         worker.start(BOOKS_WORKER, {database, QString::number(random())});
         ASSERT_TRUE(worker.waitForStarted());
-        if (!at_start) {
-            ASSERT_TRUE(worker.waitForReadyRead()) << worker.readAllStandardError().toStdString();
+        std::string doing = "starting";
+        for (unsigned long said = 0; !at_start && said <= operations;) {
+            if (worker.canReadLine()) {
+                doing = worker.readLine().trimmed().toStdString();
+                ++said;
+            } else {
+                ASSERT_TRUE(worker.waitForReadyRead()) << worker.readAllStandardError().toStdString();
+            }
         }
         std::this_thread::sleep_for(after);
         worker.kill();
         ASSERT_TRUE(worker.waitForFinished());
-        SCOPED_TRACE(testing::Message()
-                     << "kill " << kill << (at_start ? " from the start" : " from its work") << " after "
-                     << after.count() << " µs");
+        ++struck[doing];
+        SCOPED_TRACE(testing::Message() << "kill " << kill << " in " << doing << " after " << operations
+                                        << " operations and " << after.count() << " µs");
         ASSERT_EQ(worker.exitStatus(), QProcess::CrashExit) << worker.readAllStandardError().toStdString();
 
         ASSERT_EQ(broken_rules(database), "");
@@ -63,6 +72,10 @@ TEST(kills, wherever_the_desk_is_killed_the_books_and_its_backups_hold)
             }
         }
     }
+    std::printf("killed while:");
+    for (const auto& [doing, count] : struck)
+        std::printf(" %s %d,", doing.c_str(), count);
+    std::printf("\n");
     vx::transaction books;
     ASSERT_TRUE(books.connect_to_file(database));
     const vx::row_result done = books.select_row(

@@ -2,7 +2,8 @@
 // voiding, settling days, months and years, and backing up, on a clock that moves a few days a round.
 // The kill test starts it, kills it at random moments and checks the books it leaves.
 //
-// Usage: books_worker <database file> <seed> [rounds]. It says "working" once the books are open and
+// Usage: books_worker <database file> <seed> [rounds]. It says "working" once the books are open, and
+// then before each operation which one comes: "charging", "voiding", "settling" or "backing up". It
 // works in the folder it is started in, where its backups go, keeping only its latest one. It ends by itself
 // after `rounds` rounds (default 100000), and with exit code 3 where a rule that should go through does not.
 //
@@ -42,6 +43,13 @@ vx::date first_day(vx::transaction& books)
     std::fprintf(stderr, "books_worker: %s did not go through: %s\n", what,
                  vx::sqlca.error_text().toUtf8().constData());
     std::exit(3);
+}
+
+// Tells the kill test what comes next, so that it can strike in the middle of it.
+void say(const char* next)
+{
+    std::printf("%s\n", next);
+    std::fflush(stdout);
 }
 
 // Removes every backup folder but the newest, so that the disk does not fill with copies.
@@ -86,33 +94,43 @@ int main(int argc, char** argv)
 
     vx::date day = first_day(vx::sqlca);
     vx::manual_clock clock(vx::datetime{day} + hours{8});
-    std::printf("working\n");
-    std::fflush(stdout);
+    say("working");
     robustness::desk_work desk(vx::sqlca);
     for (long round = 0; round < rounds; ++round) {
         clock.set(vx::datetime{day} + hours{8});
-        for (const vx::settlement_kind* kind : {&vx::monthly_settlement, &vx::yearly_settlement})
-            if (const auto planned = desk.plan(*kind); planned && !desk.settle(*kind, *planned))
-                fail("a roll-up");
+        for (const vx::settlement_kind* kind : {&vx::monthly_settlement, &vx::yearly_settlement}) {
+            if (const auto planned = desk.plan(*kind)) {
+                say("settling");
+                if (!desk.settle(*kind, *planned))
+                    fail("a roll-up");
+            }
+        }
         for (int receipts = 1 + static_cast<int>(random() % 3); receipts > 0; --receipts) {
             clock.advance(hours{1});
             std::optional<vx::receipt> form = desk.new_form(1 + static_cast<int>(random() % 5));
+            say("charging");
             if (!form || !desk.charge(*form))
                 fail("charging");
-            if (chance(4) && !desk.void_receipt(form->header))
-                fail("voiding");
+            if (chance(4)) {
+                say("voiding");
+                if (!desk.void_receipt(form->header))
+                    fail("voiding");
+            }
         }
         if (chance(5)) {
             std::optional<vx::receipt> unused = desk.new_form(0);
+            say("voiding");
             if (!unused || !desk.void_unused(unused->header))
                 fail("voiding an unused number");
         }
         clock.set(vx::datetime{day} + hours{18});
-        if (const auto planned = desk.plan(vx::daily_settlement);
-            !planned || !desk.settle(vx::daily_settlement, *planned))
+        const auto planned = desk.plan(vx::daily_settlement);
+        say("settling");
+        if (!planned || !desk.settle(vx::daily_settlement, *planned))
             fail("settling a day");
         if (chance(3)) {
             keep_latest_backup();
+            say("backing up");
             if (!desk.back_up())
                 fail("backing up");
         }
