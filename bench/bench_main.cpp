@@ -12,9 +12,12 @@
 #include "runtime/ui/application.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -31,6 +34,29 @@ void quiet_platform(QtMsgType type, const QMessageLogContext& context, const QSt
         return;
     if (standard_handler)
         standard_handler(type, context, text);
+}
+
+/// The benchmark answers only the dialogs it expects: a box that stays up for a few seconds is a
+/// failure of the desk, said with the box's texts, and ends the run rather than waiting for a cashier.
+void watch_for_boxes()
+{
+    auto* watch = new QTimer(qApp);
+    static int seen = 0;
+    QObject::connect(watch, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            seen = 0;
+            return;
+        }
+        if (++seen < 6)
+            return;
+        std::cerr << "an unexpected box:";
+        for (const QLabel* label : modal->findChildren<QLabel*>())
+            std::cerr << ' ' << label->text().toStdString();
+        std::cerr << '\n';
+        std::abort();
+    });
+    watch->start(500);
 }
 
 /// Takes --table=FILE out of the arguments.
@@ -62,6 +88,7 @@ int main(int argc, char** argv)
     QApplication toolkit(argc, argv);
     toolkit.setQuitOnLastWindowClosed(false);
     vx::prepare_toolkit();
+    watch_for_boxes();
 
     const bool footprint = argc == 2 && argv[1] == std::string_view(bench::footprint_option);
     try {

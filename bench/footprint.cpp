@@ -2,8 +2,8 @@
 
 #include "bench/bench_desk.h"
 #include "bench/benchmarks.h"
-#include "bench/desk_form.h"
-#include "bench/list_window.h"
+#include "bench/browser_sheet.h"
+#include "bench/charging_sheet.h"
 #include "bench/periods.h"
 #include "runtime/sql/transaction.h"
 
@@ -74,23 +74,19 @@ int run_footprint()
             say(name, *resident);
         return resident.value_or(0);
     };
-    desk_form form(vx::sqlca);
-    list_window prices(u"dw_shoufeijiage");
-    prices.list().retrieve();
-    prices.repaint();
+    charging_sheet form;
     measure("charging_form_mb");
     {
-        list_window year(u"dw_shoufeiqingkuang");
-        const period listed = last_year_period();
-        year.list().retrieve({listed.begin, listed.end});
-        year.repaint();
+        browser_sheet browser;
+        browser.type_period(last_year_period());
+        browser.command("C");
         measure("year_listed_mb");
     }
     // The first charges fill the caches of fonts, statements and pages; what grows after them stays.
     double warm = 0;
     for (int customer = 1; customer <= charges; ++customer) {
         desk_clock().advance(next_customer);
-        form.type_lines(customer);
+        form.fill_form(customer);
         form.charge();
         if (customer == warm_charges)
             warm = measure("after_first_charges_mb");

@@ -1,29 +1,23 @@
-// Listing the year's charged receipts in the framework's data window, sorting them by a click on a
-// title and paging through them.
+// Listing the year's receipts in the receipts browser, sorting the charged ones by a click on a
+// title and paging through them with the bar.
 
-#include "bench/bench_desk.h"
 #include "bench/benchmarks.h"
-#include "bench/list_window.h"
-#include "bench/periods.h"
-
-#include <QTest>
-#include <QWidget>
+#include "bench/browser_sheet.h"
 
 namespace bench {
 
 namespace {
 
-int list_year(list_window& shown)
+int list_year(browser_sheet& shown)
 {
-    const period year = last_year_period();
-    const int rows = shown.list().retrieve({year.begin, year.end});
-    shown.repaint();
-    return rows;
+    shown.command("C");
+    return shown.charged().row_count();
 }
 
-void list_year(benchmark::State& state)
+void list(benchmark::State& state)
 {
-    list_window shown(u"dw_shoufeiqingkuang");
+    browser_sheet shown;
+    shown.type_period(last_year_period());
     // The first pass brings the pages into memory, as it does for the bare query.
     int rows = list_year(shown);
     for (auto _ : state)
@@ -34,34 +28,32 @@ void list_year(benchmark::State& state)
 /// A click on the title of the payer's name, ascending and descending in turn.
 void sort_by_title(benchmark::State& state)
 {
-    list_window shown(u"dw_shoufeiqingkuang");
+    browser_sheet shown;
+    shown.type_period(last_year_period());
     list_year(shown);
-    QWidget* rows = shown.rows();
-    for (auto _ : state) {
-        QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(330, 8));
-        shown.repaint();
-    }
-    state.SetLabel(shown.list().describe(u"姓名_t.text").toStdString());
+    for (auto _ : state)
+        shown.click_title("姓名");
+    state.SetLabel(shown.charged().describe(u"姓名_t.text").toStdString());
 }
 
 void page(benchmark::State& state)
 {
-    list_window shown(u"dw_shoufeiqingkuang");
+    browser_sheet shown;
+    shown.type_period(last_year_period());
     list_year(shown);
-    QWidget* view = shown.view();
-    view->setFocus();
     for (auto _ : state) {
-        QTest::keyClick(view, Qt::Key_PageDown);
-        view->repaint();
+        if (shown.charged().last_row_on_page() >= shown.charged().row_count())
+            shown.command("B");
+        shown.command("D");
     }
-    state.counters["row"] = shown.list().get_row();
+    state.counters["row"] = shown.charged().get_row();
 }
 
 } // namespace
 
 void register_listing()
 {
-    timed(benchmark::RegisterBenchmark("list/year", list_year));
+    timed(benchmark::RegisterBenchmark("list/year", list));
     timed(benchmark::RegisterBenchmark("list/sort_by_title", sort_by_title));
     timed(benchmark::RegisterBenchmark("list/page", page));
 }

@@ -44,8 +44,12 @@ int price_list::narrow(const QString& typed)
 
 void price_list::clear_narrowing()
 {
-    (void)set_filter(u"");
-    filter();
+    // Each new form and each line the cashier moves to comes here: where the whole list is shown
+    // already, filtering again would only sort the 5,000 items anew by pinyin.
+    if (!store().filter_text().isEmpty() || store().filtered_count() > 0) {
+        (void)set_filter(u"");
+        filter();
+    }
     highlight(get_row());
 }
 
