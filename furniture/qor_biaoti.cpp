@@ -1,6 +1,5 @@
 #include "furniture/qor_biaoti.h"
 
-#include "furniture/border_width.h"
 #include "furniture/object_modify.h"
 
 qor_biaoti::qor_biaoti(vx::control_host& host, QString name) : qor_datawindow(host, std::move(name))
@@ -18,8 +17,6 @@ void qor_biaoti::setbiaoti(const QString& text)
 void qor_biaoti::resized(int sizetype, int newwidth, int newheight)
 {
     qor_datawindow::resized(sizetype, newwidth, newheight);
-    // The width comes with the border, which the caption does not reach.
-    const int inside = newwidth - 2 * border_width(border());
-    set_object_width(*this, "t_1", inside);
-    set_object_width(*this, "t_2", inside);
+    set_object_width(*this, "t_1", newwidth);
+    set_object_width(*this, "t_2", newwidth);
 }

@@ -65,11 +65,12 @@ public:
     const stru_layout_datawindow& layout(int paneltype) const;
     bool uselayout(int paneltype) const;
 
-    /// The runtime's size change, in layout units: raises `resized` in the data object's unit.
+    /// The runtime's size change, in layout units: raises `resized` with the size inside the border, in
+    /// the data object's unit.
     void resize(int sizetype, int newwidth, int newheight) final;
-    /// The new size in the data object's own unit: lays out every panel that strings described, in
-    /// ascending panel type, and then hands each column to fc_setdatawindowchildwidth. A descendant
-    /// that extends it runs this one first.
+    /// The new size inside the border in the data object's own unit: lays out every panel that strings
+    /// described, in ascending panel type, and then hands each column to fc_setdatawindowchildwidth. A
+    /// descendant that extends it runs this one first.
     virtual void resized(int sizetype, int newwidth, int newheight);
     /// A click on a column's header text ("收费人员_t" over 收费人员) sorts the rows by that column,
     /// ascending first and then each way in turn, Chinese by pinyin, equal rows keeping their order;

@@ -3,9 +3,12 @@
 
 #include "layout/datawindow/qor_datawindow.h"
 
+#include "layout/border_width.h"
 #include "layout/fc_setdatawindowchildwidth.h"
 #include "layout/grid/datawindow_layout.h"
 #include "runtime/core/text.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -31,10 +34,15 @@ QString assignment(const QString& object, QStringView attribute, long long numbe
 void qor_datawindow::resize(int sizetype, int newwidth, int newheight)
 {
     vx::datawindow::resize(sizetype, newwidth, newheight);
+    // The bands show inside the border: laid out over the whole control, the objects that reach the
+    // right or the bottom, a total at the foot of a list above all, would end under it.
+    const int edges = 2 * border_width(border());
     if (store().has_definition() && store().definition().measure == vx::measure::pixels)
-        resized(sizetype, vx::x_to_pixels(newwidth), vx::y_to_pixels(newheight));
+        resized(sizetype, std::max(0, vx::x_to_pixels(newwidth) - edges),
+                std::max(0, vx::y_to_pixels(newheight) - edges));
     else
-        resized(sizetype, newwidth, newheight);
+        resized(sizetype, std::max(0, newwidth - vx::x_to_units(edges)),
+                std::max(0, newheight - vx::y_to_units(edges)));
 }
 
 void qor_datawindow::resized(int /*sizetype*/, int newwidth, int newheight)

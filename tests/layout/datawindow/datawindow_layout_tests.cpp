@@ -67,27 +67,37 @@ TEST_F(operators_books, labels_and_columns_line_up_and_the_last_column_stretches
     EXPECT_EQ(list.layout(1).columnwidth, (std::vector<std::int16_t>{64, 84, 104}));
     EXPECT_EQ(list.layout(2).weightx, (std::vector<std::int16_t>{0, 0, 1}));
 
-    // 1600 units are 350 pixels: the last column takes the 98 beyond the grid's 252. The header is
-    // 24 high and every object 18, so all stand 3 down.
+    // 1600 units are 350 pixels, 346 inside the lowered border: the last column takes the 94 beyond
+    // the grid's 252. The header is 24 high and every object 18, so all stand 3 down.
     list.set_size(1600, 700);
     EXPECT_EQ(places(list), (std::vector<placed>{{"编号_t", 2, 3, 60},
                                                  {"姓名_t", 66, 3, 80},
-                                                 {"备注_t", 150, 3, 198},
+                                                 {"备注_t", 150, 3, 194},
                                                  {"编号", 2, 3, 60},
                                                  {"姓名", 66, 3, 80},
-                                                 {"备注", 150, 3, 198}}));
+                                                 {"备注", 150, 3, 194}}));
     list.set_size(2000, 700);
-    EXPECT_EQ(places(list)[2], (placed{"备注_t", 150, 3, 286}));
-    EXPECT_EQ(places(list)[5], (placed{"备注", 150, 3, 286}));
+    EXPECT_EQ(places(list)[2], (placed{"备注_t", 150, 3, 282}));
+    EXPECT_EQ(places(list)[5], (placed{"备注", 150, 3, 282}));
 }
 
-TEST_F(operators_books, a_resize_reports_the_size_in_the_data_objects_unit)
+TEST_F(operators_books, a_resize_reports_the_size_inside_the_border_in_the_data_objects_unit)
 {
     host_window& window = open_host();
-    bare_list list(window);
-    list.set_size(1600, 700);
-    ASSERT_FALSE(list.sizes.empty());
-    EXPECT_EQ(list.sizes.back(), (vx::extent{350, 175}));
+    // 1600 × 700 units are 350 × 175 pixels, less the border on each side.
+    const struct {
+        vx::border_style border;
+        vx::extent inside;
+    } cases[] = {{vx::border_style::lowered, {346, 171}},
+                 {vx::border_style::box, {348, 173}},
+                 {vx::border_style::none, {350, 175}}};
+    for (const auto& [border, inside] : cases) {
+        bare_list list(window);
+        list.set_border(border);
+        list.set_size(1600, 700);
+        ASSERT_FALSE(list.sizes.empty());
+        EXPECT_EQ(list.sizes.back(), inside) << static_cast<int>(border);
+    }
 }
 
 TEST_F(operators_books, the_detail_band_gets_what_the_other_bands_leave)
@@ -97,10 +107,10 @@ TEST_F(operators_books, the_detail_band_gets_what_the_other_bands_leave)
     list.setconstraint(1, "d", {"姓名,1,1,1,1,0,0,0,0,1,1,0,3,"});
     list.setuselayout(1, true);
     EXPECT_EQ(list.describe(u"DataWindow.Detail.Height.AutoSize"), "yes");
-    list.set_size(1600, 400); // 100 pixels down, of which the header takes 24
-    EXPECT_EQ(list.describe(u"DataWindow.Detail.Height"), "76");
-    EXPECT_EQ(list.describe(u"姓名.height"), "76");
-    EXPECT_EQ(list.describe(u"姓名.width"), "350");
+    list.set_size(1600, 400); // 96 pixels down inside the border, of which the header takes 24
+    EXPECT_EQ(list.describe(u"DataWindow.Detail.Height"), "72");
+    EXPECT_EQ(list.describe(u"姓名.height"), "72");
+    EXPECT_EQ(list.describe(u"姓名.width"), "346");
 }
 
 TEST_F(operators_books, switched_on_again_a_panel_counts_its_weights_afresh)
