@@ -31,3 +31,19 @@ struct constraint_variables {
 
     bool operator==(const constraint_variables&) const = default;
 };
+
+/// A cell of one row at (row, column) spanning `columns`, with its weights, fill and preferred size;
+/// no insets, centred: the cell most of the desk's panels give their children.
+inline constraint_variables grid_cell(int row, int column, int columns, int weight_x, int weight_y, int fill,
+                                      int width, int height)
+{
+    return {.position_y = static_cast<std::int16_t>(row),
+            .position_x = static_cast<std::int16_t>(column),
+            .position_width = static_cast<std::int16_t>(columns),
+            .position_height = 1,
+            .weight_x = static_cast<std::int16_t>(weight_x),
+            .weight_y = static_cast<std::int16_t>(weight_y),
+            .area_fill = static_cast<std::int16_t>(fill),
+            .object_width = static_cast<std::int16_t>(width),
+            .object_height = static_cast<std::int16_t>(height)};
+}

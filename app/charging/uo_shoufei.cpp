@@ -1,7 +1,6 @@
 #include "app/charging/uo_shoufei.h"
 
 #include "app/charging/charging_form.h"
-#include "app/charging/grid_cell.h"
 #include "app/charging/invoice_batch.h"
 #include "app/charging/receipt_store.h"
 #include "app/charging/tell.h"

@@ -1,6 +1,5 @@
 #include "app/charging/uo_shoufeiqingkuang.h"
 
-#include "app/charging/grid_cell.h"
 #include "app/charging/receipt_lookup.h"
 #include "runtime/core/runtime_fault.h"
 

@@ -10,18 +10,6 @@ namespace desk {
 
 namespace {
 
-constraint_variables bar_cell(std::int16_t column)
-{
-    return {.position_y = 1,
-            .position_x = column,
-            .position_width = 1,
-            .position_height = 1,
-            .weight_x = 1,
-            .weight_y = 1,
-            .object_width = 347,
-            .object_height = 108};
-}
-
 bar_button command(const char* name, const char* code, const char* caption, const char* picture,
                    std::int16_t column)
 {
@@ -31,7 +19,7 @@ bar_button command(const char* name, const char* code, const char* caption, cons
             QString("D:\\vennox\\PICTURE\\") + picture,
             {(column - 1) * 413, 26, 347, 108},
             column * 10,
-            bar_cell(column)};
+            grid_cell(1, column, 1, 1, 1, 0, 347, 108)};
 }
 
 // Made from pb_7 down to pb_1; 退出 stands last.

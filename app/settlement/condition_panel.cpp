@@ -37,25 +37,10 @@ condition_panel::condition_panel(control_host& host, QString name, const settlem
 {
     set_background_colour(colours::pale_green);
     set_size(2560, 300);
-    tiaojian.constraint() = {.position_y = 1,
-                             .position_x = 1,
-                             .position_width = 1,
-                             .position_height = 1,
-                             .weight_x = 1,
-                             .weight_y = 1,
-                             .area_fill = 3,
-                             .object_width = 2121,
-                             .object_height = 292};
+    tiaojian.constraint() = grid_cell(1, 1, 1, 1, 1, 3, 2121, 292);
     buttons_.set_position(2142, 0);
     buttons_.set_size(387, 300);
-    buttons_.constraint() = {.position_y = 1,
-                             .position_x = 2,
-                             .position_width = 1,
-                             .position_height = 1,
-                             .weight_y = 1,
-                             .area_fill = 2,
-                             .object_width = 387,
-                             .object_height = 292};
+    buttons_.constraint() = grid_cell(1, 2, 1, 0, 1, 2, 387, 292);
 }
 
 void condition_panel::constructor()

@@ -43,26 +43,11 @@ uo_jiezhangjilu::uo_jiezhangjilu(control_host& host, QString name, dispatcher co
     set_background_colour(colours::pale_green);
     set_border(border_style::none);
     set_size(3954, 720);
-    jiezhangjilu.constraint() = {.position_y = 1,
-                                 .position_x = 1,
-                                 .position_width = 1,
-                                 .position_height = 1,
-                                 .weight_x = 1,
-                                 .weight_y = 1,
-                                 .area_fill = 3,
-                                 .object_width = 1733,
-                                 .object_height = 728};
+    jiezhangjilu.constraint() = grid_cell(1, 1, 1, 1, 1, 3, 1733, 728);
     jiezhangjilu.set_size(list_width, 720);
     buttons_.set_position(list_width, 0);
     buttons_.set_size(387, 720);
-    buttons_.constraint() = {.position_y = 1,
-                             .position_x = 2,
-                             .position_width = 1,
-                             .position_height = 1,
-                             .weight_y = 1,
-                             .area_fill = 2,
-                             .object_width = 387,
-                             .object_height = 720};
+    buttons_.constraint() = grid_cell(1, 2, 1, 0, 1, 2, 387, 720);
 }
 
 void uo_jiezhangjilu::constructor()
