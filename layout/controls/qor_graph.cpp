@@ -29,6 +29,14 @@ bool qor_graph::set_data(int series_number, int category_number, vx::decimal val
     return true;
 }
 
+std::optional<vx::decimal> qor_graph::value_at(int series_number, int category_number) const
+{
+    if (series_number < 1 || series_number > static_cast<int>(series_.size()) || category_number < 1 ||
+        category_number > static_cast<int>(categories_.size()))
+        return std::nullopt;
+    return data_[series_number - 1][category_number - 1];
+}
+
 void qor_graph::reset()
 {
     series_.clear();

@@ -40,7 +40,8 @@ double band_painter::state::needed(compiled_object& object, position at, double 
         return report ? nested_height(*report, scale, at) : 0;
     }
     const QFont font = desk_font(object.definition->font, target, scale);
-    return wrapped_height(text_of(object, at), font, measuring_device(), object.box.width());
+    const double inset = text_inset(object.definition->border, target);
+    return wrapped_height(text_of(object, at), font, measuring_device(), object.box.width() - 2 * inset);
 }
 
 grown band_painter::state::grow(compiled_object& object, position at)

@@ -38,6 +38,11 @@ int wrapping(const QString& text, const QFontMetricsF& metrics, double width)
 
 } // namespace
 
+double text_inset(border_style border, paint_target target)
+{
+    return border != border_style::none && target == paint_target::screen ? 1 : 0;
+}
+
 double wrapped_height(const QString& text, const QFont& font, const QPaintDevice& device, double width)
 {
     const QFontMetricsF metrics(font, &device);

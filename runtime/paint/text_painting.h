@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/look.h"
+#include "runtime/paint/paint_target.h"
 
 #include <QFont>
 #include <QRectF>
@@ -14,6 +15,11 @@ namespace vx {
 
 // Texts in data objects: centred vertically and never elided. Fonts are those of desk_font(), sized for
 // the device that measures or paints them, and every length is in dots.
+
+/// How far a field's text keeps from each side of the field, in dots: one on screen where the field has a
+/// border, so that text at the left or right edge stands clear of the border's line. Paper keeps its text
+/// at the field's edges, where the printed forms expect it.
+double text_inset(border_style border, paint_target target);
 
 /// The height that a text needs when it wraps within `width`: breaking between words and between Han
 /// characters, and inside a word only where it is wider than the whole width. 0 for a text that fits on

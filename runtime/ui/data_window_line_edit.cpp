@@ -1,5 +1,7 @@
 #include "runtime/ui/data_window_line_edit.h"
 
+#include "runtime/paint/text_painting.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -10,7 +12,8 @@ namespace vx {
 
 data_window_line_edit::data_window_line_edit(QWidget& parent, const object_definition& object,
                                              value_kind kind, std::function<void()> edited)
-    : QLineEdit(&parent), case_(object.case_conversion), edited_(std::move(edited))
+    : QLineEdit(&parent), case_(object.case_conversion),
+      inset_(qRound(text_inset(object.border, paint_target::screen))), edited_(std::move(edited))
 {
     if (object.edit == edit_style::mask && !object.mask.isEmpty())
         mask_.emplace(object.mask, kind);
@@ -31,14 +34,14 @@ void data_window_line_edit::line_up()
 {
     // A line edit keeps 2 pixels of its own left and right of the text, 1 more on the right for the
     // cursor after right-aligned text, and centres its line with a rounding of its own. The painter
-    // puts text at the cell's edges and centres it exactly. So a date-time of 152 pixels fits its
-    // 155-pixel cell, and what is typed stands where the painted text stood.
+    // puts text at the cell's edges, a pixel inside a border, and centres it exactly. So a date-time
+    // of 152 pixels fits its 155-pixel cell, and what is typed stands where the painted text stood.
     constexpr int inner = 2;
     const QFontMetricsF exact(font());
     const double baseline = (height() - exact.height()) / 2 + exact.ascent();
     const int top = qRound(baseline) - qRound(exact.ascent());
     const int cursor = alignment() & Qt::AlignRight ? 2 : 0;
-    setTextMargins(-inner, top, -inner - cursor, height() - top - fontMetrics().height());
+    setTextMargins(inset_ - inner, top, inset_ - inner - cursor, height() - top - fontMetrics().height());
 }
 
 void data_window_line_edit::resizeEvent(QResizeEvent* event)

@@ -36,6 +36,7 @@ private:
 
     std::optional<edit_mask> mask_;
     letter_case case_ = letter_case::any;
+    int inset_ = 0; ///< pixels between a bordered cell's edge and its text
     std::function<void()> edited_;
 };
 

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace vx {
 
 /// Draws on a control while it paints (see canvas.h and mdi_client.h). Coordinates are pixels of the
@@ -23,6 +26,8 @@ public:
     virtual void ellipse(rect bounds, colour fill, colour edge) = 0;
     /// A slice of the ellipse in `bounds`.
     virtual void pie(rect bounds, double start, double span, colour fill, colour edge) = 0;
+    /// The shape through `corners` (x, y), closed from the last back to the first.
+    virtual void polygon(const std::vector<std::pair<int, int>>& corners, colour fill, colour edge) = 0;
     /// One or more lines of text in `area`, centred vertically, never elided.
     virtual void text(rect area, const QString& shown, const font& face, colour ink, alignment align) = 0;
     virtual extent text_size(const QString& shown, const font& face) const = 0;

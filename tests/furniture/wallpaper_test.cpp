@@ -33,6 +33,7 @@ public:
     void line(int, int, int, int, vx::colour, int) override {}
     void ellipse(vx::rect, vx::colour, vx::colour) override {}
     void pie(vx::rect, double, double, vx::colour, vx::colour) override {}
+    void polygon(const std::vector<std::pair<int, int>>&, vx::colour, vx::colour) override {}
     void text(vx::rect, const QString&, const vx::font&, vx::colour, vx::alignment) override {}
     vx::extent text_size(const QString&, const vx::font&) const override { return {}; }
     void picture(vx::rect area, const QString&) override { made.push_back(area); }

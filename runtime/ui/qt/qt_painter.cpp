@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPolygon>
 
 #include <cmath>
 
@@ -66,6 +67,16 @@ void qt_painter::pie(rect bounds, double start, double span, colour fill, colour
     on_.setPen(pen_of(edge, 1));
     on_.setBrush(to_qcolor(fill));
     on_.drawPie(to_qrect(bounds), sixteenths(start), sixteenths(span));
+}
+
+void qt_painter::polygon(const std::vector<std::pair<int, int>>& corners, colour fill, colour edge)
+{
+    QPolygon shape;
+    for (const auto& [x, y] : corners)
+        shape << QPoint(x, y);
+    on_.setPen(pen_of(edge, 1));
+    on_.setBrush(to_qcolor(fill));
+    on_.drawPolygon(shape);
 }
 
 void qt_painter::text(rect area, const QString& shown, const font& face, colour ink, alignment align)

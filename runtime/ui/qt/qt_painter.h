@@ -17,6 +17,7 @@ public:
     void line(int x1, int y1, int x2, int y2, colour edge, int thickness) override;
     void ellipse(rect bounds, colour fill, colour edge) override;
     void pie(rect bounds, double start, double span, colour fill, colour edge) override;
+    void polygon(const std::vector<std::pair<int, int>>& corners, colour fill, colour edge) override;
     void text(rect area, const QString& shown, const font& face, colour ink, alignment align) override;
     extent text_size(const QString& shown, const font& face) const override;
     void picture(rect area, const QString& name) override;

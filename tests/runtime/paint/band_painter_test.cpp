@@ -144,6 +144,68 @@ TEST_F(band_painting, columns_of_a_row_outside_the_store_are_empty)
     EXPECT_NO_THROW(painter.paint(on, band::detail, {7}, {0, 0}));
 }
 
+/// A field of 100 × 18 dots at (20, 4) holding "体检" at the left or the right, with or without a border.
+data_object field(alignment align, border_style border)
+{
+    return {.name = "d_field",
+            .measure = measure::pixels,
+            .columns = {{.name = "名称", .type = char_type(10)}},
+            .detail_height = 26,
+            .objects = {{.kind = object_kind::column,
+                         .name = "名称",
+                         .x = 20,
+                         .y = 4,
+                         .width = 100,
+                         .height = 18,
+                         .text = "名称",
+                         .font = {.points = 12},
+                         .align = align,
+                         .border = border}}};
+}
+
+/// The leftmost and rightmost inked columns inside the field, in dots from the field's left edge.
+std::pair<int, int> ink_across(alignment align, border_style border, paint_target target)
+{
+    data_store store;
+    store.set_definition(field(align, border));
+    const int row = store.insert_row();
+    EXPECT_TRUE(store.set_item(row, u"名称", QStringLiteral("体检")));
+    QImage image(140, 26, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    {
+        QPainter on(&image);
+        band_painter(store, target).paint(on, band::detail, {row}, {0, 0});
+    }
+    int first = 100;
+    int last = -1;
+    for (int x = 20; x < 120; ++x)
+        for (int y = 5; y < 21; ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                first = std::min(first, x - 20);
+                last = std::max(last, x - 20);
+            }
+    return {first, last};
+}
+
+// On screen a border's line would touch text set at the field's edge; paper keeps the forms' places.
+TEST(field_painting, text_keeps_a_dot_from_a_border_on_screen_and_its_place_on_paper)
+{
+    for (const alignment align : {alignment::left, alignment::right}) {
+        SCOPED_TRACE(align == alignment::left ? "left" : "right");
+        const auto [plain_first, plain_last] = ink_across(align, border_style::none, paint_target::screen);
+        const int towards = align == alignment::left ? 1 : -1;
+        for (const border_style border : {border_style::box, border_style::lowered}) {
+            const auto [first, last] = ink_across(align, border, paint_target::screen);
+            EXPECT_EQ(first, plain_first + towards);
+            EXPECT_EQ(last, plain_last + towards);
+            EXPECT_EQ(ink_across(align, border, paint_target::paper),
+                      ink_across(align, border_style::none, paint_target::paper));
+        }
+    }
+}
+
 /// Three buttons of a list's footer, 76 × 27 dots, each in its own 100 dots across.
 data_object buttons()
 {
