@@ -40,7 +40,7 @@ void fill(const QString& name, const QString& text)
 
 } // namespace
 
-browser_sheet::browser_sheet() : window_(vx::open_window<vx::win_shoufeiqingkuang>())
+browser_sheet::browser_sheet() : window_(vx::open_window<desk::win_shoufeiqingkuang>())
 {
     if (!window_)
         throw std::runtime_error("the browser does not open");

@@ -27,7 +27,7 @@ public:
 private:
     void repaint();
 
-    vx::win_shoufeiqingkuang* window_;
+    desk::win_shoufeiqingkuang* window_;
 };
 
 } // namespace bench

@@ -26,7 +26,7 @@ QWidget* shown_window(const QString& class_name)
 
 } // namespace
 
-charging_sheet::charging_sheet() : window_(vx::open_window<vx::win_menzhenshoufei>())
+charging_sheet::charging_sheet() : window_(vx::open_window<desk::win_menzhenshoufei>())
 {
     if (!window_)
         throw std::runtime_error("the charging window does not open");
@@ -44,7 +44,7 @@ void charging_sheet::fill_form(int customer)
     if (!panel().fp.set_item(1, u"姓名", "张三"))
         throw std::runtime_error("the form takes no payer");
     for (int line = 1; line <= 3; ++line)
-        vx::take_item(panel().sf.store(), line, panel().jg.store(), 1 + (customer * 3 + line) % 100);
+        desk::take_item(panel().sf.store(), line, panel().jg.store(), 1 + (customer * 3 + line) % 100);
 }
 
 double charging_sheet::charge()

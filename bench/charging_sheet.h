@@ -13,7 +13,7 @@ public:
     charging_sheet(const charging_sheet&) = delete;
     charging_sheet& operator=(const charging_sheet&) = delete;
 
-    vx::uo_shoufei& panel() { return window_->uo; }
+    desk::uo_shoufei& panel() { return window_->uo; }
     /// The form filled as the cashier fills it: a payer and three everyday examinations, different
     /// ones for each customer.
     void fill_form(int customer);
@@ -24,7 +24,7 @@ public:
     void repaint();
 
 private:
-    vx::win_menzhenshoufei* window_;
+    desk::win_menzhenshoufei* window_;
 };
 
 } // namespace bench

@@ -19,75 +19,76 @@ namespace bench {
 namespace {
 
 /// The conditions that the panel of a kind proposes and fills in, for the last period.
-vx::condition_row conditions(const vx::settlement_kind& kind)
+desk::condition_row conditions(const desk::settlement_kind& kind)
 {
     if (!kind.rolls_up()) {
-        const vx::daily_proposal proposed = vx::propose_daily(vx::sqlca);
-        if (proposed.outcome != vx::daily_proposal::outcome::proposed)
+        const desk::daily_proposal proposed = desk::propose_daily(vx::sqlca);
+        if (proposed.outcome != desk::daily_proposal::outcome::proposed)
             throw std::runtime_error("no daily proposal");
         return proposed.row;
     }
-    const vx::rollup_proposal proposed = vx::propose_rollup(vx::sqlca, kind);
+    const desk::rollup_proposal proposed = desk::propose_rollup(vx::sqlca, kind);
     if (!proposed.begin || !proposed.end)
         throw std::runtime_error("no proposal for " + kind.code.toStdString());
-    vx::condition_row row;
-    for (const auto& [column, day] : {std::pair{vx::condition_column::begin, *proposed.begin},
-                                      std::pair{vx::condition_column::end, *proposed.end}}) {
-        const vx::condition_check checked =
-            vx::check_rollup(vx::sqlca, kind, row, column, vx::format(vx::datetime{day}, u"yyyy-mm-dd"));
-        if (checked.verdict != vx::verdict::accepted)
+    desk::condition_row row;
+    for (const auto& [column, day] : {std::pair{desk::condition_column::begin, *proposed.begin},
+                                      std::pair{desk::condition_column::end, *proposed.end}}) {
+        const desk::condition_check checked =
+            desk::check_rollup(vx::sqlca, kind, row, column, vx::format(vx::datetime{day}, u"yyyy-mm-dd"));
+        if (checked.verdict != desk::verdict::accepted)
             throw std::runtime_error("the proposal is refused: " + checked.notice.toStdString());
         row = checked.row;
     }
     return row;
 }
 
-QString flag_of_last(const vx::settlement_kind& kind)
+QString flag_of_last(const desk::settlement_kind& kind)
 {
-    return vx::flag_of(last_day(), kind.flag_length);
+    return desk::flag_of(last_day(), kind.flag_length);
 }
 
 /// Settles, retrieves the statistics and prepares the report, up to where the desk asks whether to
 /// print it; answers the count of statistics rows, and leaves the report in `report`.
-int settle_and_report(const vx::settlement_kind& kind, const vx::condition_row& row, vx::data_store& report)
+int settle_and_report(const desk::settlement_kind& kind, const desk::condition_row& row,
+                      vx::data_store& report)
 {
     const QString flag = flag_of_last(kind);
-    const vx::settlement_outcome settled = vx::settle(vx::sqlca, kind, row, flag, shoufeirenyuan);
-    if (settled.verdict != vx::verdict::accepted)
+    const desk::settlement_outcome settled = desk::settle(vx::sqlca, kind, row, flag, shoufeirenyuan);
+    if (settled.verdict != desk::verdict::accepted)
         throw std::runtime_error("not settled: " + settled.notice.toStdString());
     vx::data_store grid(u"dw_tongji_group");
     grid.set_transaction(vx::sqlca);
     const int rows = grid.retrieve({settled.row.begin, settled.row.end});
-    const vx::settlement_report shown{.begin = settled.row.begin,
-                                      .end = settled.row.end,
-                                      .begin_number = settled.row.begin_number,
-                                      .end_number = settled.row.end_number,
-                                      .filled_in_by = shoufeirenyuan,
-                                      .title = vx::report_title(kind, flag, false)};
-    if (rows < 0 || !vx::prepare_settlement_report(report, vx::sqlca, shown))
+    const desk::settlement_report shown{.begin = settled.row.begin,
+                                        .end = settled.row.end,
+                                        .begin_number = settled.row.begin_number,
+                                        .end_number = settled.row.end_number,
+                                        .filled_in_by = shoufeirenyuan,
+                                        .title = desk::report_title(kind, flag, false)};
+    if (rows < 0 || !desk::prepare_settlement_report(report, vx::sqlca, shown))
         throw std::runtime_error("no statistics or report");
     return rows;
 }
 
-void forget(const vx::settlement_kind& kind)
+void forget(const desk::settlement_kind& kind)
 {
     if (!vx::sqlca.execute("DELETE FROM 结帐记录 WHERE 标志 = ?1", {flag_of_last(kind)}).ok() ||
         !vx::sqlca.commit())
         throw std::runtime_error("the settlement cannot be taken back");
 }
 
-void settle_period(benchmark::State& state, const vx::settlement_kind* kind)
+void settle_period(benchmark::State& state, const desk::settlement_kind* kind)
 {
     // A month rolls up the last day, a year the last month: they are settled first.
-    std::vector<const vx::settlement_kind*> before;
-    for (const vx::settlement_kind* lower : {&vx::daily_settlement, &vx::monthly_settlement}) {
+    std::vector<const desk::settlement_kind*> before;
+    for (const desk::settlement_kind* lower : {&desk::daily_settlement, &desk::monthly_settlement}) {
         if (lower->flag_length > kind->flag_length) {
             vx::data_store report;
             settle_and_report(*lower, conditions(*lower), report);
             before.push_back(lower);
         }
     }
-    const vx::condition_row row = conditions(*kind);
+    const desk::condition_row row = conditions(*kind);
     {
         // The first pass brings the pages into memory, as it does for the bare query.
         vx::data_store report;
@@ -110,10 +111,10 @@ void settle_period(benchmark::State& state, const vx::settlement_kind* kind)
 /// The year's report on paper, once the operator answers that it is to be printed.
 void print_year_report(benchmark::State& state)
 {
-    const std::vector<const vx::settlement_kind*> kinds = {&vx::daily_settlement, &vx::monthly_settlement,
-                                                           &vx::yearly_settlement};
+    const std::vector<const desk::settlement_kind*> kinds = {
+        &desk::daily_settlement, &desk::monthly_settlement, &desk::yearly_settlement};
     vx::data_store report;
-    for (const vx::settlement_kind* kind : kinds)
+    for (const desk::settlement_kind* kind : kinds)
         settle_and_report(*kind, conditions(*kind), report);
     for (auto _ : state) {
         if (!vx::print(report, {}, printouts()).ok)
@@ -127,9 +128,9 @@ void print_year_report(benchmark::State& state)
 
 void register_settlement()
 {
-    timed(benchmark::RegisterBenchmark("settle/day", settle_period, &vx::daily_settlement));
-    timed(benchmark::RegisterBenchmark("settle/month", settle_period, &vx::monthly_settlement));
-    timed(benchmark::RegisterBenchmark("settle/year", settle_period, &vx::yearly_settlement));
+    timed(benchmark::RegisterBenchmark("settle/day", settle_period, &desk::daily_settlement));
+    timed(benchmark::RegisterBenchmark("settle/month", settle_period, &desk::monthly_settlement));
+    timed(benchmark::RegisterBenchmark("settle/year", settle_period, &desk::yearly_settlement));
     timed(benchmark::RegisterBenchmark("print/year_report", print_year_report));
 }
 

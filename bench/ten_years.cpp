@@ -374,7 +374,7 @@ QString ten_years_of_books(const QString& folder, int receipts)
     QDir().mkpath(folder);
     const QString building = path + ".new";
     QFile::remove(building);
-    const std::optional<QString> hash = vx::hash_password("135246");
+    const std::optional<QString> hash = desk::hash_password("135246");
     if (!hash || !books::create_database(building, *hash))
         throw std::runtime_error("the benchmark's books cannot be made");
     sqlite3* raw = nullptr;

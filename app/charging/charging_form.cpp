@@ -3,7 +3,7 @@
 #include "runtime/core/clock.h"
 #include "runtime/core/runtime_fault.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -68,4 +68,4 @@ void show_stored(data_store& header, const receipt_header& stored)
     header.reset_update();
 }
 
-} // namespace vx
+} // namespace desk

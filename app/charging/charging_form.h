@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/charging/receipt.h"
+#include "app/common/desk.h"
 #include "runtime/data/data_store.h"
 
-namespace vx {
+namespace desk {
 
 // The charging form as its two stores hold it: the header (dw_fapiao, one row) and the lines
 // (dw_shoufeimingxi). The screens show these stores; the rules take what they hold as a receipt.
@@ -25,4 +26,4 @@ void take_item(data_store& lines, int row, const data_store& prices, int item);
 /// Shows on the form what a rule stored of its header: serial number, time and void flag.
 void show_stored(data_store& header, const receipt_header& stored);
 
-} // namespace vx
+} // namespace desk

@@ -3,7 +3,7 @@
 #include "app/charging/changed_one.h"
 #include "app/charging/invoice_number.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -129,4 +129,4 @@ bool is_current_number(transaction& database, const QString& number)
     return book.found() && !number.isEmpty() && book[0].text() == number;
 }
 
-} // namespace vx
+} // namespace desk

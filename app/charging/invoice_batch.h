@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/charging/notice.h"
+#include "app/common/desk.h"
 #include "runtime/sql/transaction.h"
 
-namespace vx {
+namespace desk {
 
 // The books of invoice numbers (发票使用情况) as charging draws on them. At most one book is 使用中,
 // and its 当前票号 is the number that the next form takes; every statement finds that book by its state.
@@ -38,4 +39,4 @@ number_choice take_form_number(transaction& database);
 /// Whether `number` is the current number of the single book in use.
 bool is_current_number(transaction& database, const QString& number);
 
-} // namespace vx
+} // namespace desk

@@ -3,7 +3,7 @@
 #include "app/charging/uo_shoufei.h"
 #include "runtime/core/runtime_fault.h"
 
-namespace vx {
+namespace desk {
 
 invoice_header::invoice_header(uo_shoufei& panel, QString name)
     : qor_datawindow(panel, std::move(name)), panel_(panel)
@@ -64,4 +64,4 @@ long invoice_header::dberror(int code, const QString& text, int row)
     return 1;
 }
 
-} // namespace vx
+} // namespace desk

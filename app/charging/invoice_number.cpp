@@ -1,6 +1,6 @@
 #include "app/charging/invoice_number.h"
 
-namespace vx {
+namespace desk {
 
 std::optional<std::int64_t> invoice_value(QStringView number)
 {
@@ -23,4 +23,4 @@ std::optional<QString> next_invoice_number(QStringView number)
     return QString::number(*value + 1).rightJustified(number.size(), u'0');
 }
 
-} // namespace vx
+} // namespace desk

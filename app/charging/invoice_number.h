@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace vx {
+#include "app/common/desk.h"
+
+namespace desk {
 
 /// The value of an invoice number: 1 to 10 decimal digits, leading zeros allowed. Nothing for any other
 /// text, the empty one included.
@@ -16,4 +18,4 @@ std::optional<std::int64_t> invoice_value(QStringView number);
 /// `number` is no invoice number.
 std::optional<QString> next_invoice_number(QStringView number);
 
-} // namespace vx
+} // namespace desk

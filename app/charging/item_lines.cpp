@@ -6,7 +6,7 @@
 #include "runtime/core/runtime_fault.h"
 #include "runtime/ui/window_registry.h"
 
-namespace vx {
+namespace desk {
 
 item_lines::item_lines(uo_shoufei& panel, QString name)
     : qor_datawindow(panel, std::move(name)), panel_(panel)
@@ -118,4 +118,4 @@ void item_lines::lock()
         throw runtime_fault(fault_code::malformed_text, refused.toStdString());
 }
 
-} // namespace vx
+} // namespace desk

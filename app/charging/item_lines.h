@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "layout/datawindow/qor_datawindow.h"
 
-namespace vx {
+namespace desk {
 
 class uo_shoufei;
 
@@ -32,4 +33,4 @@ private:
     uo_shoufei& panel_;
 };
 
-} // namespace vx
+} // namespace desk

@@ -2,7 +2,7 @@
 
 #include "runtime/core/expression.h"
 
-namespace vx {
+namespace desk {
 
 QString items_containing(const QString& typed)
 {
@@ -10,4 +10,4 @@ QString items_containing(const QString& typed)
     return "(收费代码 like " + pattern + ") or (拼音代码 like " + pattern + ")";
 }
 
-} // namespace vx
+} // namespace desk

@@ -4,7 +4,9 @@
 
 #include <optional>
 
-namespace vx {
+#include "app/common/desk.h"
+
+namespace desk {
 
 /// What the cashier is told when a rule of the desk does not go through: a message box with this
 /// title and text, the stop sign where `stop` is set and the information sign otherwise.
@@ -23,4 +25,4 @@ struct [[nodiscard]] outcome {
     bool ok() const { return !failure; }
 };
 
-} // namespace vx
+} // namespace desk

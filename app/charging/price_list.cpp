@@ -4,7 +4,7 @@
 #include "app/charging/uo_shoufei.h"
 #include "runtime/core/runtime_fault.h"
 
-namespace vx {
+namespace desk {
 
 price_list::price_list(uo_shoufei& panel, QString name)
     : qor_datawindow(panel, std::move(name)), panel_(panel)
@@ -95,4 +95,4 @@ void price_list::highlight(int row)
         select_row(row, true);
 }
 
-} // namespace vx
+} // namespace desk

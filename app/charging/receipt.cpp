@@ -1,6 +1,6 @@
 #include "app/charging/receipt.h"
 
-namespace vx {
+namespace desk {
 
 decimal amount_due(const std::vector<receipt_line>& lines)
 {
@@ -12,4 +12,4 @@ decimal amount_due(const std::vector<receipt_line>& lines)
     return sum;
 }
 
-} // namespace vx
+} // namespace desk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "runtime/core/calendar.h"
 #include "runtime/core/decimal.h"
 
@@ -9,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace vx {
+namespace desk {
 
 /// The header of a receipt (a row of 发票记录) as the form shows it.
 struct receipt_header {
@@ -42,4 +43,4 @@ struct receipt {
 /// The sum of quantity × price over the lines that count, exactly; a missing figure counts as 0.
 decimal amount_due(const std::vector<receipt_line>& lines);
 
-} // namespace vx
+} // namespace desk

@@ -1,6 +1,6 @@
 #include "app/charging/receipt_lookup.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -33,4 +33,4 @@ receipt_found last_receipt_until(transaction& database, datetime until)
     return found_by(database, "发生时间 <= ?1 order by 发生时间 desc", until);
 }
 
-} // namespace vx
+} // namespace desk

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "runtime/core/calendar.h"
 #include "runtime/sql/transaction.h"
 
-namespace vx {
+namespace desk {
 
 // The browser's look-ups, which tie each end of a period to a receipt. Charged and voided receipts
 // count alike.
@@ -24,4 +25,4 @@ receipt_found first_receipt_from(transaction& database, datetime from);
 /// The last receipt prepared at `until` or earlier.
 receipt_found last_receipt_until(transaction& database, datetime until);
 
-} // namespace vx
+} // namespace desk

@@ -3,7 +3,7 @@
 #include "app/common/capital_amount.h"
 #include "runtime/data/data_store.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -28,4 +28,4 @@ receipt_printout print_receipt(transaction& database, const QString& number,
     return {.printed_to = printed.destination};
 }
 
-} // namespace vx
+} // namespace desk

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "app/charging/notice.h"
+#include "app/common/desk.h"
 #include "runtime/paint/printing.h"
 #include "runtime/sql/transaction.h"
 
-namespace vx {
+namespace desk {
 
 /// Prints the stored receipt numbered `number` onto the next form (rp_piaoju on 280 × 118 mm), with
 /// the amount in capital numerals beside the figures. Prints nothing, and answers so, where the books
@@ -18,4 +19,4 @@ struct [[nodiscard]] receipt_printout {
 receipt_printout print_receipt(transaction& database, const QString& number,
                                const print_destination& destination = default_destination());
 
-} // namespace vx
+} // namespace desk

@@ -7,7 +7,7 @@
 #include <functional>
 #include <initializer_list>
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -202,4 +202,4 @@ outcome void_unused_number(transaction& database, receipt_header& header)
     return void_unstored(database, header, unused_unsaved, void_unsaved);
 }
 
-} // namespace vx
+} // namespace desk

@@ -2,9 +2,10 @@
 
 #include "app/charging/notice.h"
 #include "app/charging/receipt.h"
+#include "app/common/desk.h"
 #include "runtime/sql/transaction.h"
 
-namespace vx {
+namespace desk {
 
 // Storing and voiding receipts. Each rule that writes does so in one transaction on its own and
 // commits: at the first write that fails, the commit included, everything is rolled back and the
@@ -45,4 +46,4 @@ outcome void_receipt(transaction& database, receipt_header& header);
 /// stored, with the notices of the new form.
 outcome void_unused_number(transaction& database, receipt_header& header);
 
-} // namespace vx
+} // namespace desk

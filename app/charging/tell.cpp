@@ -2,7 +2,7 @@
 
 #include "runtime/ui/message_box.h"
 
-namespace vx {
+namespace desk {
 
 void tell(const notice& shown)
 {
@@ -14,4 +14,4 @@ bool ask(const QString& question)
     return message_box("提示", question, box_icon::question, box_buttons::yes_no) == 1;
 }
 
-} // namespace vx
+} // namespace desk

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "app/charging/notice.h"
+#include "app/common/desk.h"
 
-namespace vx {
+namespace desk {
 
 /// Shows a rule's notice to the cashier in a message box, and returns once it is answered.
 void tell(const notice& shown);
@@ -10,4 +11,4 @@ void tell(const notice& shown);
 /// Asks a question with Yes and No under the title "提示"; true only for Yes.
 bool ask(const QString& question);
 
-} // namespace vx
+} // namespace desk

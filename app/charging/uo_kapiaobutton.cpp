@@ -1,11 +1,11 @@
 #include "app/charging/uo_kapiaobutton.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
 // In one column, each stretched to its row's height at the width 411.
-desk::bar_button in_column(const char* name, const char* caption, const char* picture, int row, int tab_order)
+bar_button in_column(const char* name, const char* caption, const char* picture, int row, int tab_order)
 {
     return {.name = name,
             .code = QString(caption).mid(1, 1),
@@ -24,7 +24,7 @@ desk::bar_button in_column(const char* name, const char* caption, const char* pi
                      .object_height = 108}};
 }
 
-const desk::bar_button buttons[] = {
+const bar_button buttons[] = {
     in_column("pb_6", "&Q退出", "htuichu.gif", 6, 30),      in_column("pb_5", "&H换票", "hpici.GIF", 5, 40),
     in_column("pb_4", "&C重打", "hdayinshezhi.gif", 4, 20), in_column("pb_3", "&S收费", "hjinE.gif", 3, 30),
     in_column("pb_2", "&Z作废", "Hjiaoban.gif", 2, 10),     in_column("pb_1", "&T提单", "Htidan.gif", 1, 20),
@@ -38,4 +38,4 @@ uo_kapiaobutton::uo_kapiaobutton(control_host& host, QString name, dispatcher co
     set_size(357, 624);
 }
 
-} // namespace vx
+} // namespace desk

@@ -8,7 +8,7 @@
 
 #include <QTimer>
 
-namespace vx {
+namespace desk {
 
 uo_shoufei::uo_shoufei(control_host& host, QString name)
     : qor_panel(host, std::move(name)), uo_1(*this, "uo_1", [this](const QString& code) { command(code); }),
@@ -103,4 +103,4 @@ void uo_shoufei::show_stored_lines()
         sf.lock();
 }
 
-} // namespace vx
+} // namespace desk

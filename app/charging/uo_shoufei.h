@@ -4,11 +4,12 @@
 #include "app/charging/item_lines.h"
 #include "app/charging/price_list.h"
 #include "app/charging/uo_kapiaobutton.h"
+#include "app/common/desk.h"
 #include "layout/panel/qor_panel.h"
 
 #include <QObject>
 
-namespace vx {
+namespace desk {
 
 /// The charging panel (门诊收费): the header of the form being filled, its five item lines with the
 /// bar of charging commands beside them, and the price list below. It keeps the state of the form on
@@ -71,4 +72,4 @@ private:
     QObject later_;
 };
 
-} // namespace vx
+} // namespace desk

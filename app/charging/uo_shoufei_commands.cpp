@@ -5,10 +5,11 @@
 #include "app/charging/receipt_store.h"
 #include "app/charging/tell.h"
 #include "app/charging/uo_shoufei.h"
+#include "app/common/desk.h"
 #include "app/shell/frame_paint.h"
 #include "runtime/ui/window_registry.h"
 
-namespace vx {
+namespace desk {
 
 void uo_shoufei::command(const QString& code)
 {
@@ -111,7 +112,7 @@ void uo_shoufei::reprint()
 void uo_shoufei::leave()
 {
     close_window(parent_window());
-    desk::paint_main_frame();
+    paint_main_frame();
 }
 
-} // namespace vx
+} // namespace desk

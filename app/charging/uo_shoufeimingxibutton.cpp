@@ -1,12 +1,12 @@
 #include "app/charging/uo_shoufeimingxibutton.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
 // In one row, each centred in its cell at its own size.
-desk::bar_button in_row(const char* name, const char* caption, const char* picture, int column, int x,
-                        int tab_order)
+bar_button in_row(const char* name, const char* caption, const char* picture, int column, int x,
+                  int tab_order)
 {
     return {.name = name,
             .code = QString(caption).mid(1, 1),
@@ -24,7 +24,7 @@ desk::bar_button in_row(const char* name, const char* caption, const char* pictu
                      .object_height = 108}};
 }
 
-const desk::bar_button buttons[] = {
+const bar_button buttons[] = {
     in_row("pb_8", "&Q退出", "htuichu.gif", 8, 2834, 40),
     in_row("pb_7", "&P打印", "hdayinshezhi.gif", 7, 2455, 40),
     in_row("pb_6", "&E结尾", "hMOYE.gif", 6, 2066, 30),
@@ -43,4 +43,4 @@ uo_shoufeimingxibutton::uo_shoufeimingxibutton(control_host& host, QString name,
     set_size(3296, 160);
 }
 
-} // namespace vx
+} // namespace desk

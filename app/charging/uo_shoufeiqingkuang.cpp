@@ -3,7 +3,7 @@
 #include "app/charging/receipt_lookup.h"
 #include "runtime/core/runtime_fault.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -159,4 +159,4 @@ void uo_shoufeiqingkuang::time_typed(bool start)
         (start ? sle_1 : sle_2).set_text(found.number);
 }
 
-} // namespace vx
+} // namespace desk

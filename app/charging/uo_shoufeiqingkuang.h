@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/charging/uo_shoufeimingxibutton.h"
+#include "app/common/desk.h"
 #include "layout/controls/qor_editmask.h"
 #include "layout/controls/qor_wrappers.h"
 #include "layout/datawindow/qor_datawindow.h"
 #include "layout/panel/qor_panel.h"
 
-namespace vx {
+namespace desk {
 
 /// The receipts browser (收费情况): for a period, the charged receipts and the voided ones, each
 /// with its amount and a total. Each end of the period is a time tied to a receipt's number: typing
@@ -70,4 +71,4 @@ private:
     receipt_list lp{*this, "lp", u"dw_shoufeiqingkuang", 3};
 };
 
-} // namespace vx
+} // namespace desk

@@ -3,12 +3,13 @@
 #include "app/charging/tell.h"
 #include "app/charging/uo_shoufeiqingkuang.h"
 #include "app/charging/win_menzhenshoufei.h"
+#include "app/common/desk.h"
 #include "app/shell/frame_paint.h"
 #include "runtime/ui/file_dialog.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/window_registry.h"
 
-namespace vx {
+namespace desk {
 
 void uo_shoufeiqingkuang::command(const QString& code)
 {
@@ -79,7 +80,7 @@ void uo_shoufeiqingkuang::export_charged()
 void uo_shoufeiqingkuang::leave()
 {
     close_window(parent_window());
-    desk::paint_main_frame();
+    paint_main_frame();
 }
 
-} // namespace vx
+} // namespace desk

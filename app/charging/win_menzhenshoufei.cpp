@@ -3,7 +3,7 @@
 #include "app/charging/tell.h"
 #include "runtime/ui/window_registry.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -38,4 +38,4 @@ void win_menzhenshoufei::resize(int sizetype, int newwidth, int newheight)
     uo.set_size(newwidth, newheight);
 }
 
-} // namespace vx
+} // namespace desk

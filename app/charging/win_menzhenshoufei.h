@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/charging/uo_shoufei.h"
+#include "app/common/desk.h"
 #include "runtime/ui/window.h"
 
-namespace vx {
+namespace desk {
 
 /// The charging window (收费): a sheet of the main frame holding the charging panel at the size of
 /// its client area. It refuses to open while a settlement window is open.
@@ -17,4 +18,4 @@ public:
     uo_shoufei uo{*this, "uo"};
 };
 
-} // namespace vx
+} // namespace desk

@@ -3,7 +3,7 @@
 #include "runtime/core/decimal.h"
 #include "runtime/ui/window_registry.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -94,4 +94,4 @@ void win_shoufei::open()
     em_3.set_text(the_message().text);
 }
 
-} // namespace vx
+} // namespace desk

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "runtime/ui/command_button.h"
 #include "runtime/ui/line.h"
 #include "runtime/ui/single_line_edit.h"
 #include "runtime/ui/static_text.h"
 #include "runtime/ui/window.h"
 
-namespace vx {
+namespace desk {
 
 /// The change for an amount received against the amount due, exactly: 50 − 35.3 is 14.7. A text that
 /// is no number counts as 0.
@@ -49,4 +50,4 @@ private:
     answer_button cb_2{*this, "cb_2", "0"};
 };
 
-} // namespace vx
+} // namespace desk

@@ -2,7 +2,7 @@
 
 #include "runtime/ui/window_registry.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -25,4 +25,4 @@ void win_shoufeiqingkuang::resize(int sizetype, int newwidth, int newheight)
     uo.set_size(newwidth, newheight);
 }
 
-} // namespace vx
+} // namespace desk

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/charging/uo_shoufeiqingkuang.h"
+#include "app/common/desk.h"
 #include "runtime/ui/window.h"
 
-namespace vx {
+namespace desk {
 
 /// The charge-situation window (收费情况): a sheet of the main frame holding the receipts browser
 /// at the size of its client area.
@@ -16,4 +17,4 @@ public:
     uo_shoufeiqingkuang uo{*this, "uo"};
 };
 
-} // namespace vx
+} // namespace desk

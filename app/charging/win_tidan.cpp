@@ -4,7 +4,7 @@
 #include "runtime/core/runtime_fault.h"
 #include "runtime/ui/window_registry.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -124,4 +124,4 @@ void win_tidan::leave()
     close_window(*this);
 }
 
-} // namespace vx
+} // namespace desk

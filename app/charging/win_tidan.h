@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "layout/controls/qor_editmask.h"
 #include "layout/datawindow/qor_datawindow.h"
 #include "runtime/ui/picture_button.h"
 #include "runtime/ui/static_text.h"
 #include "runtime/ui/window.h"
 
-namespace vx {
+namespace desk {
 
 /// The bill recall window (提单): the receipts of a period, charged and voided alike, at first from
 /// midnight up to now; the cashier picks one, and it answers that receipt's invoice number. It only
@@ -46,4 +47,4 @@ private:
     command pb_3{*this, "pb_3", &win_tidan::leave};
 };
 
-} // namespace vx
+} // namespace desk

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -74,4 +74,4 @@ QString fc_xiaoxietodaxie(decimal amount)
     return words;
 }
 
-} // namespace vx
+} // namespace desk

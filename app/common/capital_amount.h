@@ -1,10 +1,11 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "runtime/core/decimal.h"
 
 #include <QString>
 
-namespace vx {
+namespace desk {
 
 /// The amount in capital numerals as it is written on a receipt, rounded to the fen: 1409.50 is
 /// 壹仟肆佰零玖元伍角整, 16409.02 壹万陆仟肆佰零玖元零贰分, 0 零元整, and a refund starts with 负.
@@ -12,4 +13,4 @@ namespace vx {
 /// group of four are not written.
 QString fc_xiaoxietodaxie(decimal amount);
 
-} // namespace vx
+} // namespace desk

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -44,4 +44,4 @@ bool is_password_hash(const QString& stored)
     return stored.startsWith("$argon2id$") && stored.size() < crypto_pwhash_STRBYTES;
 }
 
-} // namespace vx
+} // namespace desk

@@ -4,7 +4,9 @@
 
 #include <optional>
 
-namespace vx {
+#include "app/common/desk.h"
+
+namespace desk {
 
 // An operator's 口令 is stored as a salted Argon2id hash in its text form ("$argon2id$..."), never as
 // typed. Checking takes about a tenth of a second, which is felt only at sign-in.
@@ -16,4 +18,4 @@ bool password_matches(const QString& stored, const QString& typed);
 /// Whether a stored 口令 is already a hash, rather than a password carried over in the clear.
 bool is_password_hash(const QString& stored);
 
-} // namespace vx
+} // namespace desk

@@ -2,7 +2,7 @@
 
 #include "runtime/ui/message_box.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -33,4 +33,4 @@ bool commit_or_report(transaction& database, const QString& failure, const QStri
     return database.commit() || fail(database, failure, title);
 }
 
-} // namespace vx
+} // namespace desk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "runtime/sql/transaction.h"
 
 #include <QString>
@@ -7,7 +8,7 @@
 #include <functional>
 #include <initializer_list>
 
-namespace vx {
+namespace desk {
 
 /// One write of a save, and what the operator is told when it fails.
 struct save_step {
@@ -27,4 +28,4 @@ struct save_step {
 [[nodiscard]] bool commit_or_report(transaction& database, const QString& failure,
                                     const QString& title = "错误");
 
-} // namespace vx
+} // namespace desk

@@ -95,7 +95,7 @@ void uo_caozuorenyuan::operator_list::buttonclicked(int row, long actionreturnco
 void uo_caozuorenyuan::operator_list::add()
 {
     const int row = insert_row(0);
-    if (const auto hash = vx::hash_password(settings_in_use().initial_password))
+    if (const auto hash = hash_password(settings_in_use().initial_password))
         (void)set_item(row, u"口令", *hash);
     scroll_to_row(row);
 }
@@ -110,8 +110,8 @@ void uo_caozuorenyuan::operator_list::remove_current()
 
 void uo_caozuorenyuan::operator_list::save()
 {
-    (void)vx::save(vx::sqlca, {{[&] { return accept_text() == 1 && write_operators(vx::sqlca, store()); },
-                                "您在保存收费人员记录时出现错误!"}});
+    (void)desk::save(vx::sqlca, {{[&] { return accept_text() == 1 && write_operators(vx::sqlca, store()); },
+                                  "您在保存收费人员记录时出现错误!"}});
 }
 
 } // namespace desk

@@ -121,9 +121,9 @@ void uo_fapiaolingqujilu::remove_current()
 
 void uo_fapiaolingqujilu::save()
 {
-    (void)vx::save(vx::sqlca,
-                   {{[&] { return lp.accept_text() == 1 && write_register(vx::sqlca, lp.store()); },
-                     "您在保存发票领取记录时出现错误!"}});
+    (void)desk::save(vx::sqlca,
+                     {{[&] { return lp.accept_text() == 1 && write_register(vx::sqlca, lp.store()); },
+                       "您在保存发票领取记录时出现错误!"}});
 }
 
 } // namespace desk

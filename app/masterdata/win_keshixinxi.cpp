@@ -56,7 +56,7 @@ void win_keshixinxi::command(const QString& code)
                                                   vx::box_icon::question, vx::box_buttons::yes_no) == 1)
             dw_1.delete_row(dw_1.get_row());
     } else if (code == "B") {
-        (void)vx::save(vx::sqlca, {{[&] { return dw_1.update() == 1; }, "您在保存科室信息时出现错误!"}});
+        (void)desk::save(vx::sqlca, {{[&] { return dw_1.update() == 1; }, "您在保存科室信息时出现错误!"}});
     } else if (code == "T") {
         vx::close_window(*this);
     }

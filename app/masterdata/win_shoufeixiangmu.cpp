@@ -53,8 +53,8 @@ void win_shoufeixiangmu::command(const QString& code)
                                                   vx::box_icon::question, vx::box_buttons::yes_no) == 1)
             dw_1.delete_row(dw_1.get_row());
     } else if (code == "B") {
-        (void)vx::save(vx::sqlca,
-                       {{[&] { return dw_1.update() == 1; }, "您在保存收费项目时出现错误!", "提示"}});
+        (void)desk::save(vx::sqlca,
+                         {{[&] { return dw_1.update() == 1; }, "您在保存收费项目时出现错误!", "提示"}});
     } else if (code == "C") {
         find();
     } else if (code == "X") {

@@ -8,7 +8,7 @@
 
 #include <map>
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -209,4 +209,4 @@ long condition_form::keydown(key pressed, unsigned flags)
     return 1;
 }
 
-} // namespace vx
+} // namespace desk

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "app/settlement/condition_row.h"
 #include "app/settlement/settlement_kind.h"
 #include "layout/datawindow/qor_datawindow.h"
 
-namespace vx {
+namespace desk {
 
 /// The one-row condition form (tiaojian) of a settlement condition panel. Made, it proposes the next
 /// period of its kind: a day from the first receipt after the latest daily settlement to now, by time
@@ -40,4 +41,4 @@ private:
     const settlement_kind& kind_;
 };
 
-} // namespace vx
+} // namespace desk

@@ -1,10 +1,10 @@
 #include "app/settlement/condition_panel.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
-desk::bar_button in_row(const char* name, const char* caption, const char* picture, int row)
+bar_button in_row(const char* name, const char* caption, const char* picture, int row)
 {
     return {.name = name,
             .code = QString(caption).mid(1, 1),
@@ -23,7 +23,7 @@ desk::bar_button in_row(const char* name, const char* caption, const char* pictu
                      .object_height = 108}};
 }
 
-const desk::bar_button buttons[] = {
+const bar_button buttons[] = {
     in_row("pb_2", "&T退出", "htuichu.gif", 2),
     in_row("pb_1", "&J结帐", "hjinE.gif", 1),
 };
@@ -54,4 +54,4 @@ void condition_panel::command(const QString& code)
     command_(code);
 }
 
-} // namespace vx
+} // namespace desk

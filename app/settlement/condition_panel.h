@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/common/button_bar.h"
+#include "app/common/desk.h"
 #include "app/settlement/condition_form.h"
 
-namespace vx {
+namespace desk {
 
 /// The upper strip of a settlement sheet: the condition form of its kind at the left and the buttons
 /// 结帐 and 退出 at the right, which raise `command` with "J" and "T" for the holder's dispatcher.
@@ -20,7 +21,7 @@ public:
 
 private:
     dispatcher command_;
-    desk::button_bar buttons_;
+    button_bar buttons_;
 };
 
 /// uo_jiezhangtiaojian: the daily conditions, by time or by invoice number.
@@ -50,4 +51,4 @@ public:
     }
 };
 
-} // namespace vx
+} // namespace desk

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "runtime/core/calendar.h"
 
 #include <QString>
 
 #include <optional>
 
-namespace vx {
+namespace desk {
 
 /// The one row of a settlement condition panel: the period to settle and the first and last invoice
 /// numbers it covers. The daily panel holds moments; the monthly panel days and the yearly panel months,
@@ -37,4 +38,4 @@ struct [[nodiscard]] condition_check {
     condition_row row;
 };
 
-} // namespace vx
+} // namespace desk

@@ -3,7 +3,7 @@
 #include "app/settlement/ledger_lookup.h"
 #include "runtime/core/clock.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -107,4 +107,4 @@ condition_check check_daily(transaction& books, const condition_row& row, condit
     return {};
 }
 
-} // namespace vx
+} // namespace desk

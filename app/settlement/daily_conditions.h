@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "app/settlement/condition_row.h"
 #include "runtime/sql/transaction.h"
 
-namespace vx {
+namespace desk {
 
 // The daily settlement's conditions: a period of receipts, given by time or by invoice number, that
 // starts after the latest daily settlement. These only read; voided receipts count like any other,
@@ -32,4 +33,4 @@ daily_proposal propose_daily(transaction& books);
 condition_check check_daily(transaction& books, const condition_row& row, condition_column column,
                             QStringView typed);
 
-} // namespace vx
+} // namespace desk

@@ -1,6 +1,6 @@
 #include "app/settlement/ledger_lookup.h"
 
-namespace vx {
+namespace desk {
 
 lookup<value> look_up(transaction& books, const QString& sql, const parameters& bound)
 {
@@ -38,4 +38,4 @@ lookup<std::int64_t> look_up_count(transaction& books, const QString& sql, const
     return {.found = count, .failed = !count};
 }
 
-} // namespace vx
+} // namespace desk

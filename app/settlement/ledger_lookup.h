@@ -1,10 +1,11 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "runtime/sql/transaction.h"
 
 #include <optional>
 
-namespace vx {
+namespace desk {
 
 /// What a single-value select found: nothing for no row or a null, and `failed` where the statement
 /// failed, which the books never take for an answer.
@@ -23,4 +24,4 @@ lookup<QString> look_up_text(transaction& books, const QString& sql, const param
 /// A count; no row counts 0.
 lookup<std::int64_t> look_up_count(transaction& books, const QString& sql, const parameters& bound = {});
 
-} // namespace vx
+} // namespace desk

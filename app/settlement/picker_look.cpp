@@ -3,7 +3,7 @@
 #include "app/settlement/settlement_pickers.h"
 #include "runtime/ui/picture_button.h"
 
-namespace vx {
+namespace desk {
 
 window_style picker_window(const QString& title, extent size)
 {
@@ -34,4 +34,4 @@ void prepare_date_field(masked_edit& field, rect at, int tab_order, const QStrin
     field.set_mask(picker_mask(code), value_kind::date);
 }
 
-} // namespace vx
+} // namespace desk

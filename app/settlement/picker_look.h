@@ -1,10 +1,11 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "runtime/ui/control.h"
 #include "runtime/ui/masked_edit.h"
 #include "runtime/ui/window.h"
 
-namespace vx {
+namespace desk {
 
 // The look that the two settlement pickers share: a centred modal window on the desk's pale green,
 // plain controls at fixed places, every text in 宋体 12 point.
@@ -15,4 +16,4 @@ void place(control& made, rect at, const QString& text = {});
 /// A date field of a picker, masked for the kind code.
 void prepare_date_field(masked_edit& field, rect at, int tab_order, const QString& code);
 
-} // namespace vx
+} // namespace desk

@@ -1,6 +1,6 @@
 #include "app/settlement/rollup_conditions.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -101,4 +101,4 @@ condition_check check_rollup(transaction& books, const settlement_kind& kind, co
     return {.verdict = verdict::accepted, .row = std::move(checked)};
 }
 
-} // namespace vx
+} // namespace desk

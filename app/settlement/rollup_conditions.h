@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "app/settlement/condition_row.h"
 #include "app/settlement/ledger_lookup.h"
 #include "app/settlement/settlement_kind.h"
 #include "runtime/sql/transaction.h"
 
-namespace vx {
+namespace desk {
 
 // The conditions of a monthly or yearly settlement: a range of the lower kind's settlements (days for a
 // month, months for a year) that follows the range of the latest roll-up of its kind. These only read.
@@ -31,4 +32,4 @@ condition_check check_rollup(transaction& books, const settlement_kind& kind, co
 /// The latest flag of the lower kind, against which an end is checked again when settling.
 lookup<QString> latest_lower_flag(transaction& books, const settlement_kind& kind);
 
-} // namespace vx
+} // namespace desk

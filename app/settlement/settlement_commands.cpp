@@ -1,5 +1,6 @@
 // The commands of a settlement run panel, the same steps for the three kinds.
 
+#include "app/common/desk.h"
 #include "app/common/globals.h"
 #include "app/settlement/settlement_deletion.h"
 #include "app/settlement/settlement_ledger.h"
@@ -12,7 +13,7 @@
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/window_registry.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -52,7 +53,7 @@ void settlement_run_panel::settle()
     const std::optional<QString> flag = flag_from_picker(kind_, answer->shijian);
     if (!flag)
         return;
-    const settlement_outcome stored = vx::settle(sqlca, kind_, row, *flag, shoufeirenyuan);
+    const settlement_outcome stored = desk::settle(sqlca, kind_, row, *flag, shoufeirenyuan);
     if (stored.verdict != verdict::accepted) {
         tell(stored.verdict, stored.notice);
         return;
@@ -71,7 +72,7 @@ void settlement_run_panel::settle()
 void settlement_run_panel::exit()
 {
     close_window(parent_window());
-    desk::paint_main_frame();
+    paint_main_frame();
 }
 
 // A find left without an answer keeps the period chosen before.
@@ -112,7 +113,7 @@ void settlement_run_panel::save_deletions()
     auto& list = jiezhang.jiezhangjilu;
     if (list.store().deleted_count() == 0)
         return;
-    const deletion_ruling ruling = vx::save_deletions(sqlca, kind_, list.store());
+    const deletion_ruling ruling = desk::save_deletions(sqlca, kind_, list.store());
     if (ruling.verdict == verdict::failed) {
         message_box("错误", save_failed, box_icon::stop_sign);
         return;
@@ -150,4 +151,4 @@ void settlement_run_panel::follow_current_row()
         tongji.retrieve({list.get_item(row, u"开始时间"), list.get_item(row, u"截止时间")});
 }
 
-} // namespace vx
+} // namespace desk

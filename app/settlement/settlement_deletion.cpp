@@ -4,7 +4,7 @@
 
 #include <map>
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -65,4 +65,4 @@ deletion_ruling save_deletions(transaction& books, const settlement_kind& kind, 
     return ruling;
 }
 
-} // namespace vx
+} // namespace desk

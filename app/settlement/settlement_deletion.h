@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "app/settlement/condition_row.h"
 #include "app/settlement/settlement_kind.h"
 #include "runtime/data/data_store.h"
 #include "runtime/sql/transaction.h"
 
-namespace vx {
+namespace desk {
 
 // Only the latest settlement of a kind may leave the books, so that no later settlement is left
 // resting on one that is gone. Rows of the other kinds do not count: the latest day may go although a
@@ -24,4 +25,4 @@ deletion_ruling may_delete(transaction& books, const settlement_kind& kind, cons
 /// Refused or failed, nothing is deleted and the deletions stay staged. Accepted where none is staged.
 deletion_ruling save_deletions(transaction& books, const settlement_kind& kind, data_store& list);
 
-} // namespace vx
+} // namespace desk

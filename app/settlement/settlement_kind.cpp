@@ -4,7 +4,7 @@
 
 using namespace std::chrono;
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -146,4 +146,4 @@ QString report_title(const settlement_kind& kind, QStringView flag, bool reprint
     return flag_in_words(flag) + (reprint ? kind.title_on_reprint : kind.title_after_settling);
 }
 
-} // namespace vx
+} // namespace desk

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "runtime/core/calendar.h"
 
 #include <QString>
 
 #include <optional>
 
-namespace vx {
+namespace desk {
 
 /// What sets the daily, monthly and yearly settlements apart. Each kind is one row of this table; the
 /// screens and the ledger run the same steps for all three and read their differences from here.
@@ -69,4 +70,4 @@ QString flag_in_words(QStringView flag);
 /// The report's title for a settlement of this flag.
 QString report_title(const settlement_kind& kind, QStringView flag, bool reprint);
 
-} // namespace vx
+} // namespace desk

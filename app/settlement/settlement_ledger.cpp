@@ -3,7 +3,7 @@
 #include "app/settlement/rollup_conditions.h"
 #include "runtime/core/clock.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -177,4 +177,4 @@ settlement_outcome settle(transaction& books, const settlement_kind& kind, const
     return outcome;
 }
 
-} // namespace vx
+} // namespace desk

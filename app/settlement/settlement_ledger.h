@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "app/settlement/condition_row.h"
 #include "app/settlement/ledger_lookup.h"
 #include "app/settlement/settlement_kind.h"
 #include "runtime/core/decimal.h"
 #include "runtime/sql/transaction.h"
 
-namespace vx {
+namespace desk {
 
 // The settlement ledger: one row of 结帐记录 per settled day, month or year. A day adds up the lines of
 // the receipts that were charged in its period, voided receipts left out; a month adds up its days and
@@ -73,4 +74,4 @@ lookup<decimal> charged_amount(transaction& books, datetime begin, datetime end)
 /// The count of receipts voided in a period, which the report states.
 lookup<std::int64_t> voided_receipts(transaction& books, datetime begin, datetime end);
 
-} // namespace vx
+} // namespace desk

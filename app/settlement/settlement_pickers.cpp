@@ -3,7 +3,7 @@
 #include "app/settlement/settlement_kind.h"
 #include "runtime/ui/window_registry.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -34,4 +34,4 @@ QString picker_mask(const QString& code)
     return kind ? kind->mask : daily_settlement.mask;
 }
 
-} // namespace vx
+} // namespace desk

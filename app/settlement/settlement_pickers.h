@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "app/settlement/stru_jiezhangshijian.h"
 #include "app/settlement/stru_jiezhangshijianduan.h"
 
 #include <optional>
 
-namespace vx {
+namespace desk {
 
 // Asking for a settlement's day, month or year and for a period of settlements: each opens its modal
 // picker with the record and answers the record that came back, or nothing where the operator left
@@ -17,4 +18,4 @@ std::optional<stru_jiezhangshijianduan> ask_settlement_period(const stru_jiezhan
 /// The date mask of a pickers' field for a kind code; "YYYY-MM-DD" for a code that is no kind's.
 QString picker_mask(const QString& code);
 
-} // namespace vx
+} // namespace desk

@@ -3,7 +3,7 @@
 #include "app/settlement/settlement_ledger.h"
 #include "runtime/ui/message_box.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -48,4 +48,4 @@ void print_settlement_report(transaction& books, const settlement_report& shown,
         message_box("错误", print_failed, box_icon::stop_sign);
 }
 
-} // namespace vx
+} // namespace desk

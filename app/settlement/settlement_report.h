@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "runtime/core/calendar.h"
 #include "runtime/data/data_store.h"
 #include "runtime/paint/printing.h"
 #include "runtime/sql/transaction.h"
 
-namespace vx {
+namespace desk {
 
 /// What the settlement report of a period shows besides its charge statistics.
 struct settlement_report {
@@ -30,4 +31,4 @@ struct settlement_report {
 void print_settlement_report(transaction& books, const settlement_report& shown, const QString& question,
                              const print_destination& destination = default_destination());
 
-} // namespace vx
+} // namespace desk

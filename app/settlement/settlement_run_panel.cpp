@@ -1,6 +1,6 @@
 #include "app/settlement/settlement_run_panel.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -96,4 +96,4 @@ uo_meinianjiezhang::uo_meinianjiezhang(control_host& host, QString name)
 {
 }
 
-} // namespace vx
+} // namespace desk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "app/settlement/condition_panel.h"
 #include "app/settlement/settlement_kind.h"
 #include "app/settlement/statistics_grid.h"
@@ -8,7 +9,7 @@
 
 #include <memory>
 
-namespace vx {
+namespace desk {
 
 /// The panel of a settlement sheet, one design for the three kinds: the conditions on top, the
 /// statistics grid in the middle, which takes all extra height, and the list of past settlements of
@@ -67,4 +68,4 @@ public:
     uo_meinianjiezhang(control_host& host, QString name);
 };
 
-} // namespace vx
+} // namespace desk

@@ -3,7 +3,7 @@
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/window_registry.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -43,4 +43,4 @@ win_meinianjiezhang::win_meinianjiezhang() : settlement_sheet("每年结帐", 60
 {
 }
 
-} // namespace vx
+} // namespace desk

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "app/settlement/settlement_run_panel.h"
 #include "runtime/ui/window.h"
 
 #include <memory>
 
-namespace vx {
+namespace desk {
 
 /// A settlement sheet of the main frame, one design for the three kinds: its run panel `uo` fills the
 /// client area. It never stays open beside the charging window: opening, it offers to close that
@@ -55,4 +56,4 @@ public:
     win_meinianjiezhang();
 };
 
-} // namespace vx
+} // namespace desk

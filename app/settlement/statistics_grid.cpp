@@ -2,7 +2,7 @@
 
 #include "runtime/sql/transaction.h"
 
-namespace vx {
+namespace desk {
 
 statistics_grid::statistics_grid(control_host& host, QString name) : qor_datawindow(host, std::move(name))
 {
@@ -43,4 +43,4 @@ void statistics_grid::rowfocuschanged(int currentrow)
     select_row(currentrow, true);
 }
 
-} // namespace vx
+} // namespace desk

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "layout/datawindow/qor_datawindow.h"
 
-namespace vx {
+namespace desk {
 
 /// The statistics grid (tongji) of every settlement run panel: dw_tongji_group, one row per charge item
 /// and price of a period, retrieved with the period's start and end. Its five columns share the width
@@ -17,4 +18,4 @@ public:
     void rowfocuschanged(int currentrow) override;
 };
 
-} // namespace vx
+} // namespace desk

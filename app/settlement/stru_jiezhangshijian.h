@@ -2,7 +2,9 @@
 
 #include <QString>
 
-namespace vx {
+#include "app/common/desk.h"
+
+namespace desk {
 
 /// The settlement date picker's parameter and answer: the day, month or year to book a settlement under.
 struct stru_jiezhangshijian {
@@ -14,4 +16,4 @@ struct stru_jiezhangshijian {
     QString tishi;
 };
 
-} // namespace vx
+} // namespace desk

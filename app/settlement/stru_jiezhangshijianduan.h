@@ -2,7 +2,9 @@
 
 #include <QString>
 
-namespace vx {
+#include "app/common/desk.h"
+
+namespace desk {
 
 /// The settlement period picker's parameter and answer: the settlements of a kind to list.
 struct stru_jiezhangshijianduan {
@@ -15,4 +17,4 @@ struct stru_jiezhangshijianduan {
     QString tishi;
 };
 
-} // namespace vx
+} // namespace desk

@@ -2,12 +2,12 @@
 
 #include "runtime/sql/transaction.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
 // One below the other, each at its own size with 20 units free on either side, spread over the height.
-desk::bar_button in_row(const char* name, const char* caption, const char* picture, int row, int tab_order)
+bar_button in_row(const char* name, const char* caption, const char* picture, int row, int tab_order)
 {
     return {.name = name,
             .code = QString(caption).mid(1, 1),
@@ -26,7 +26,7 @@ desk::bar_button in_row(const char* name, const char* caption, const char* pictu
                      .object_height = 108}};
 }
 
-const desk::bar_button buttons[] = {
+const bar_button buttons[] = {
     in_row("pb_4", "&D打印", "hdayinshezhi.gif", 5, 70), in_row("pb_5", "&C查找", "hchazhao.gif", 1, 20),
     in_row("pb_3", "&B保存", "hbaocun.gif", 3, 50),      in_row("pb_2", "&R刷新", "hshuaxin.gif", 4, 60),
     in_row("pb_1", "&S删除", "hshanchu.gif", 2, 40),
@@ -108,4 +108,4 @@ long uo_jiezhangjilu::records_list::dberror(int code, const QString& text, int r
     return 1;
 }
 
-} // namespace vx
+} // namespace desk

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/common/button_bar.h"
+#include "app/common/desk.h"
 #include "layout/datawindow/qor_datawindow.h"
 
-namespace vx {
+namespace desk {
 
 /// uo_jiezhangjilu (settlement records): the list of past settlements of one kind, with the buttons
 /// 查找, 删除, 保存, 刷新 and 打印 at its right. It holds no logic: each button raises `command` with its
@@ -37,7 +38,7 @@ public:
 
 private:
     dispatcher command_;
-    desk::button_bar buttons_;
+    button_bar buttons_;
 };
 
-} // namespace vx
+} // namespace desk

@@ -4,7 +4,7 @@
 #include "app/settlement/settlement_pickers.h"
 #include "runtime/ui/window_registry.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -42,4 +42,4 @@ void win_jiezhangshijian::confirm()
     close_with_return(*this, sshijian);
 }
 
-} // namespace vx
+} // namespace desk

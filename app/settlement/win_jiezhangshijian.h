@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "app/settlement/stru_jiezhangshijian.h"
 #include "layout/controls/acting_button.h"
 #include "runtime/ui/group_box.h"
@@ -8,7 +9,7 @@
 #include "runtime/ui/static_text.h"
 #include "runtime/ui/window_registry.h"
 
-namespace vx {
+namespace desk {
 
 /// win_jiezhangshijian (settlement date): asks for the day, month or year to book a settlement under.
 /// Opened with a stru_jiezhangshijian, it shows the proposal in a field masked for the kind and the
@@ -34,4 +35,4 @@ private:
     acting_button<picture_button> pb_2{*this, "pb_2", [this] { close_window(*this); }};
 };
 
-} // namespace vx
+} // namespace desk

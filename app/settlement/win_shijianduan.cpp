@@ -5,7 +5,7 @@
 #include "app/settlement/settlement_pickers.h"
 #include "runtime/ui/window_registry.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -52,4 +52,4 @@ void win_shijianduan::confirm()
     close_with_return(*this, sshijian);
 }
 
-} // namespace vx
+} // namespace desk

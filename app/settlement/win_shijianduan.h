@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "app/settlement/stru_jiezhangshijianduan.h"
 #include "layout/controls/acting_button.h"
 #include "runtime/ui/group_box.h"
@@ -8,7 +9,7 @@
 #include "runtime/ui/static_text.h"
 #include "runtime/ui/window_registry.h"
 
-namespace vx {
+namespace desk {
 
 /// win_shijianduan (settlement period): asks for the settlements of a kind to list. Opened with a
 /// stru_jiezhangshijianduan whose bounds are "YYYY-MM-DD" texts, it shows them in two fields masked for
@@ -35,4 +36,4 @@ private:
     acting_button<picture_button> pb_2{*this, "pb_2", [this] { close_window(*this); }};
 };
 
-} // namespace vx
+} // namespace desk

@@ -35,7 +35,7 @@ bool hash_clear_passwords(vx::transaction& database)
     if (!database.select_rows("SELECT 编号, 口令 FROM 操作人员 WHERE 口令 IS NOT NULL", {},
                               [&](std::span<vx::value> row) {
                                   const QString stored = row[1].text();
-                                  if (!vx::is_password_hash(stored))
+                                  if (!is_password_hash(stored))
                                       clear.emplace_back(row[0], stored);
                               }))
         return false;
@@ -44,7 +44,7 @@ bool hash_clear_passwords(vx::transaction& database)
     const overwriting_freed_space overwriting(database);
     return overwriting.on() && vx::atomically(database, [&] {
                for (const auto& [code, typed] : clear) {
-                   const auto hash = vx::hash_password(typed);
+                   const auto hash = hash_password(typed);
                    if (!hash ||
                        database.execute("UPDATE 操作人员 SET 口令 = ? WHERE 编号 = ?", {*hash, code}).rows !=
                            1)

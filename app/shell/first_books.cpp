@@ -20,7 +20,7 @@ bool prepare_books(desk_settings& settings, const QString& settings_file)
         return true;
     const QString file = database_file(settings);
     if (!QFileInfo::exists(file)) {
-        const auto hash = vx::hash_password(settings.first_administrator_password);
+        const auto hash = hash_password(settings.first_administrator_password);
         if (!hash || !books::create_database(file, *hash))
             return false;
     }

@@ -13,7 +13,7 @@ sign_in_check check_operator(const vx::data_store& operators, const vx::value& c
         if (operators.item(row, u"编号").text() != code.text())
             continue;
         const vx::value stored = operators.item(row, u"口令");
-        if (typed.is_null() || stored.is_null() || !vx::password_matches(stored.text(), typed.text()))
+        if (typed.is_null() || stored.is_null() || !password_matches(stored.text(), typed.text()))
             return {sign_in_answer::wrong_password, row};
         return {sign_in_answer::accepted, row};
     }

@@ -76,8 +76,8 @@ bool vennox::know_organisation_name()
                             vx::box_buttons::yes_no) != 1)
             continue;
         danweimingcheng = answer;
-        return vx::save(vx::sqlca, {{[&] { return desk::store_organisation_name(vx::sqlca, answer); },
-                                     "系统在更新单位名称时出现错误!", "提示"}});
+        return desk::save(vx::sqlca, {{[&] { return desk::store_organisation_name(vx::sqlca, answer); },
+                                       "系统在更新单位名称时出现错误!", "提示"}});
     }
 }
 

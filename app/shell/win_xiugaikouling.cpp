@@ -85,11 +85,11 @@ void win_xiugaikouling::confirm()
         break;
     }
     std::optional<QString> stored;
-    if (!vx::save(vx::sqlca, {{[&] {
-                                   stored = desk::write_password(vx::sqlca, renyuanbianhao, sle_2.text());
-                                   return stored.has_value();
-                               },
-                               "您在修改口令时出现错误,请再试一次!"}}))
+    if (!desk::save(vx::sqlca, {{[&] {
+                                     stored = desk::write_password(vx::sqlca, renyuanbianhao, sle_2.text());
+                                     return stored.has_value();
+                                 },
+                                 "您在修改口令时出现错误,请再试一次!"}}))
         return;
     vx::message_box("提示", "您的新口令已经修改成功!");
     kouling = *stored;

@@ -2,9 +2,10 @@
 // whether it is voided. Receipts are written by the rules of app/charging/receipt_store.h, never
 // through this form, so that a void writes 作废 and nothing else.
 
+#include "app/common/desk.h"
 #include "dataobjects/charging/receipt_look.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -89,4 +90,4 @@ const data_object_registrar registration{"dw_fapiao", make_dw_fapiao};
 
 } // namespace
 
-} // namespace vx
+} // namespace desk

@@ -1,8 +1,9 @@
 // The departments as a drop-down list: it shows a department's name and stands for its code.
 
+#include "app/common/desk.h"
 #include "dataobjects/charging/receipt_look.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -26,4 +27,4 @@ const data_object_registrar registration{"dw_listkeshi", make_dw_listkeshi};
 
 } // namespace
 
-} // namespace vx
+} // namespace desk

@@ -1,8 +1,9 @@
 // The charge items as a drop-down list: it shows an item's name, or its unit, for its code.
 
+#include "app/common/desk.h"
 #include "dataobjects/charging/receipt_look.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -27,4 +28,4 @@ const data_object_registrar registration{"dw_listshoufeixiangmu", make_dw_listsh
 
 } // namespace
 
-} // namespace vx
+} // namespace desk

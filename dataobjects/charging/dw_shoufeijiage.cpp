@@ -1,9 +1,10 @@
 // The price list: every charge item with its code, pinyin code, name, unit and price. Cashiers find
 // items in it by the code or the pinyin code; it is read once and never written.
 
+#include "app/common/desk.h"
 #include "dataobjects/charging/receipt_look.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -55,4 +56,4 @@ const data_object_registrar registration{"dw_shoufeijiage", make_dw_shoufeijiage
 
 } // namespace
 
-} // namespace vx
+} // namespace desk

@@ -3,10 +3,11 @@
 // nothing to the receipt (app/charging/receipt.h). The lines are written by the rules of
 // app/charging/receipt_store.h, not through this list.
 
+#include "app/common/desk.h"
 #include "dataobjects/charging/receipt_look.h"
 #include "runtime/core/expression.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -78,4 +79,4 @@ const data_object_registrar registration{"dw_shoufeimingxi", make_dw_shoufeiming
 
 } // namespace
 
-} // namespace vx
+} // namespace desk

@@ -1,8 +1,9 @@
 // The receipts of a period, charged and voided alike, from which the cashier recalls one.
 
+#include "app/common/desk.h"
 #include "dataobjects/charging/receipt_look.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -59,4 +60,4 @@ const data_object_registrar registration{"dw_tidan", make_dw_tidan};
 
 } // namespace
 
-} // namespace vx
+} // namespace desk

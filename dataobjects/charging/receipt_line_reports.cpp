@@ -3,9 +3,10 @@
 // the item's, read with the line, so that a print does not read the whole price list for its few lines;
 // long names wrap and their line grows.
 
+#include "app/common/desk.h"
 #include "dataobjects/charging/receipt_look.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -70,4 +71,4 @@ const data_object_registrar rp3_registration{"dw_rp3", make_dw_rp3};
 
 } // namespace
 
-} // namespace vx
+} // namespace desk

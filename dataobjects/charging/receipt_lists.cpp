@@ -2,9 +2,10 @@
 // (dw_zuofeijilu), each with its amounts and their total. They differ only in the receipts they keep
 // and in how they show the amounts.
 
+#include "app/common/desk.h"
 #include "dataobjects/charging/receipt_look.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -88,4 +89,4 @@ const data_object_registrar voided_registration{
 
 } // namespace
 
-} // namespace vx
+} // namespace desk

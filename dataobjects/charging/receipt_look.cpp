@@ -1,6 +1,6 @@
 #include "dataobjects/charging/receipt_look.h"
 
-namespace vx {
+namespace desk {
 
 object_definition printed(const QString& column, rect place, const QString& format)
 {
@@ -15,4 +15,4 @@ child_list department_names()
     return {.data_object = "dw_listkeshi", .data_column = "科室代码", .display_column = "科室名称"};
 }
 
-} // namespace vx
+} // namespace desk

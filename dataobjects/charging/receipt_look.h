@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "dataobjects/common/list_look.h"
 
-namespace vx {
+namespace desk {
 
 // What the receipt's forms and lists have beyond the desk's list look.
 
@@ -12,4 +13,4 @@ object_definition printed(const QString& column, rect place, const QString& form
 /// The drop-down data window that shows a 科室代码 as its department's name.
 child_list department_names();
 
-} // namespace vx
+} // namespace desk

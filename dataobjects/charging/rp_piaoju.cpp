@@ -2,9 +2,10 @@
 // stub on the left, a narrow strip, the main receipt and three counterfoils on the right) each get
 // their fields. The picture of the blank form lies under everything but is not printed.
 
+#include "app/common/desk.h"
 #include "dataobjects/charging/receipt_look.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -123,4 +124,4 @@ const data_object_registrar registration{"rp_piaoju", make_rp_piaoju};
 
 } // namespace
 
-} // namespace vx
+} // namespace desk

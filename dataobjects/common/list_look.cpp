@@ -1,6 +1,6 @@
 #include "dataobjects/common/list_look.h"
 
-namespace vx {
+namespace desk {
 
 object_definition list_title(const QString& column, rect place, const QString& text, font face)
 {
@@ -51,4 +51,4 @@ object_definition computed(const QString& name, const QString& expression, rect 
     };
 }
 
-} // namespace vx
+} // namespace desk

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/common/desk.h"
 #include "runtime/data/definition.h"
 
-namespace vx {
+namespace desk {
 
 // The look that the desk's lists share: titles in yellow on purple, raised and centred, named after
 // their column with "_t" and reading as the column's name, which the sort by a title relies on; rows
@@ -20,4 +21,4 @@ object_definition list_cell(const QString& column, rect place, int tab_order = 0
 /// A computed field of the detail band.
 object_definition computed(const QString& name, const QString& expression, rect place, const QString& format);
 
-} // namespace vx
+} // namespace desk

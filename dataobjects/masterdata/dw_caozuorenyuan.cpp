@@ -28,7 +28,7 @@ vx::data_object make_dw_caozuorenyuan()
         .detail_height = 20,
         .footer_height = 30,
         .background = vx::colours::pale_green,
-        .detail_background_expression = vx::list_stripes,
+        .detail_background_expression = list_stripes,
     };
     struct shown {
         const char* column;
@@ -46,9 +46,9 @@ vx::data_object make_dw_caozuorenyuan()
              shown{"权限", 268, 103, 40, 10, vx::edit_style::code_table},
              shown{"备注", 375, 307, 30, 100},
          }) {
-        dw.objects.push_back(vx::list_title(column, {x, 1, width, 18}));
-        auto& cell = dw.objects.emplace_back(
-            vx::list_cell(column, {x, 1, width, 18}, tab_order, vx::border_style::box));
+        dw.objects.push_back(list_title(column, {x, 1, width, 18}));
+        auto& cell =
+            dw.objects.emplace_back(list_cell(column, {x, 1, width, 18}, tab_order, vx::border_style::box));
         cell.edit_limit = limit;
         cell.edit = edit;
         cell.password = password;

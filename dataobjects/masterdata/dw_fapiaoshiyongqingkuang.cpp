@@ -36,18 +36,18 @@ vx::data_object make_dw_fapiaoshiyongqingkuang()
         .header_height = 24,
         .detail_height = 23,
         .background = vx::colours::pale_green,
-        .detail_background_expression = vx::list_stripes,
+        .detail_background_expression = list_stripes,
     };
     dw.objects = {
-        vx::list_title("领票时间", {3, 3, 156, 18}, {}, system),
-        vx::list_title("起始编号", {165, 3, 84, 18}, {}, system),
-        vx::list_title("截止编号", {256, 3, 84, 18}, {}, system),
-        vx::list_title("状态", {345, 3, 88, 18}, {}, system),
-        vx::list_title("备注", {437, 3, 88, 18}),
+        list_title("领票时间", {3, 3, 156, 18}, {}, system),
+        list_title("起始编号", {165, 3, 84, 18}, {}, system),
+        list_title("截止编号", {256, 3, 84, 18}, {}, system),
+        list_title("状态", {345, 3, 88, 18}, {}, system),
+        list_title("备注", {437, 3, 88, 18}),
     };
     auto cell = [&](const QString& column, int x, int width, int tab_order) -> vx::object_definition& {
         return dw.objects.emplace_back(
-            vx::list_cell(column, {x, 2, width, 19}, tab_order, vx::border_style::box));
+            list_cell(column, {x, 2, width, 19}, tab_order, vx::border_style::box));
     };
     auto& received = cell("领票时间", 3, 156, 10);
     received.edit = edit_style::mask;

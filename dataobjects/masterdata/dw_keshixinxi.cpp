@@ -21,12 +21,12 @@ vx::data_object make_dw_keshixinxi()
         .header_height = 84,
         .detail_height = 92,
         .background = vx::colours::pale_green,
-        .detail_background_expression = vx::list_stripes,
+        .detail_background_expression = list_stripes,
     };
     for (const auto& [column, x, width, tab_order, limit] :
          {std::tuple{"科室代码", 14, 293, 10, 2}, std::tuple{"科室名称", 329, 1207, 20, 30}}) {
-        dw.objects.push_back(vx::list_title(column, {x, 4, width, 72}));
-        dw.objects.emplace_back(vx::list_cell(column, {x, 8, width, 76}, tab_order, vx::border_style::box))
+        dw.objects.push_back(list_title(column, {x, 4, width, 72}));
+        dw.objects.emplace_back(list_cell(column, {x, 8, width, 76}, tab_order, vx::border_style::box))
             .edit_limit = limit;
     }
     return dw;

@@ -23,7 +23,7 @@ vx::data_object make_dw_shoufeixiangmu()
         .header_height = 92,
         .detail_height = 92,
         .background = vx::colours::pale_green,
-        .detail_background_expression = vx::list_stripes,
+        .detail_background_expression = list_stripes,
         .sort = "收费代码 a",
     };
     struct shown {
@@ -42,11 +42,11 @@ vx::data_object make_dw_shoufeixiangmu()
              shown{"项目单位", 1371, 398, vx::alignment::centre, 30, 10},
              shown{"收费价格", 1778, 379, vx::alignment::right, 40, 0, "######.00", "######.00"},
          }) {
-        auto& title = dw.objects.emplace_back(vx::list_title(column, {x, 8, width, 76}));
+        auto& title = dw.objects.emplace_back(list_title(column, {x, 8, width, 76}));
         title.text_colour = vx::colours::window_text;
         title.background = vx::colours::transparent;
-        auto& cell = dw.objects.emplace_back(
-            vx::list_cell(column, {x, 4, width, 80}, tab_order, vx::border_style::none));
+        auto& cell =
+            dw.objects.emplace_back(list_cell(column, {x, 4, width, 80}, tab_order, vx::border_style::none));
         cell.align = align;
         cell.edit_limit = limit;
         cell.mask = mask;

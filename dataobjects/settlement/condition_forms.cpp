@@ -2,9 +2,10 @@
 // last invoice numbers it covers, kept only on screen. dw_meirijiezhangtiaojian holds moments and the
 // way of settling; dw_meiyuejiezhangtiaojian days; dw_meinianjiezhangtiaojian months.
 
+#include "app/common/desk.h"
 #include "runtime/data/definition.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -96,4 +97,4 @@ const data_object_registrar yearly_registration{yearly.name, [] { return conditi
 
 } // namespace
 
-} // namespace vx
+} // namespace desk

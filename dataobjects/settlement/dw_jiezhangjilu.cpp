@@ -1,9 +1,10 @@
 // dw_jiezhangjilu: the list of past settlements of one kind, by flag, whose deletions a save writes.
 
+#include "app/common/desk.h"
 #include "dataobjects/common/list_look.h"
 #include "runtime/data/definition.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -78,4 +79,4 @@ const data_object_registrar registration{"dw_jiezhangjilu", make_dw_jiezhangjilu
 
 } // namespace
 
-} // namespace vx
+} // namespace desk

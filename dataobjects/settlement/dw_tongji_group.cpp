@@ -1,11 +1,12 @@
 // dw_tongji_group: the statistics grid of a settlement run panel, one row per charge item and price of a
 // period, with its quantity, amount and the total.
 
+#include "app/common/desk.h"
 #include "dataobjects/common/list_look.h"
 #include "dataobjects/settlement/period_statistics.h"
 #include "runtime/data/definition.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -77,4 +78,4 @@ const data_object_registrar registration{"dw_tongji_group", make_dw_tongji_group
 
 } // namespace
 
-} // namespace vx
+} // namespace desk

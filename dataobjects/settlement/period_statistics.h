@@ -2,7 +2,9 @@
 
 #include <QString>
 
-namespace vx {
+#include "app/common/desk.h"
+
+namespace desk {
 
 // The charge statistics of a period, which the grid shows and the report prints: one row per charge
 // code and price, from one grouped pass over the period's lines, voided receipts left out, in the order
@@ -14,4 +16,4 @@ inline const QString period_lines =
     "GROUP BY 收费代码, 价格";
 inline const QString period_quantity = "SUM(CAST(ROUND(数量 * 100) AS INTEGER)) / 100.0";
 
-} // namespace vx
+} // namespace desk

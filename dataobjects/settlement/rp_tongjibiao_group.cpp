@@ -3,10 +3,11 @@
 // and prices, the total once after the last row, and who filled it in, when, and the page at the foot
 // of every page. The caller sets the title and the count of voided receipts (t_6) before printing.
 
+#include "app/common/desk.h"
 #include "dataobjects/settlement/period_statistics.h"
 #include "runtime/data/definition.h"
 
-namespace vx {
+namespace desk {
 
 namespace {
 
@@ -156,4 +157,4 @@ const data_object_registrar registration{"rp_tongjibiao_group", make_rp_tongjibi
 
 } // namespace
 
-} // namespace vx
+} // namespace desk

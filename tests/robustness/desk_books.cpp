@@ -13,7 +13,7 @@ namespace robustness {
 
 void make_books(const QString& path)
 {
-    ASSERT_TRUE(books::create_database(path, *vx::hash_password("135246")));
+    ASSERT_TRUE(books::create_database(path, *desk::hash_password("135246")));
     vx::transaction books;
     ASSERT_TRUE(books.connect_to_file(path));
     for (const char* sql : {

@@ -31,14 +31,14 @@ void PrintTo(const operation& shown, std::ostream* out)
     *out << shown.name;
 }
 
-std::optional<desk_work::settling> settling_of(desk_work& desk, const vx::settlement_kind& kind)
+std::optional<desk_work::settling> settling_of(desk_work& desk, const desk::settlement_kind& kind)
 {
     std::optional<desk_work::settling> planned = desk.plan(kind);
     EXPECT_TRUE(planned) << kind.code.toStdString();
     return planned;
 }
 
-attempt settle(desk_work& desk, const vx::settlement_kind& kind)
+attempt settle(desk_work& desk, const desk::settlement_kind& kind)
 {
     return
         [&desk, &kind, planned = settling_of(desk, kind)] { return planned && desk.settle(kind, *planned); };
@@ -60,7 +60,7 @@ const operation operations[] = {
      }},
     {"voiding_a_receipt",
      [](desk_work& desk, vx::manual_clock&) -> attempt {
-         std::optional<vx::receipt> form = desk.new_form(2);
+         std::optional<desk::receipt> form = desk.new_form(2);
          EXPECT_TRUE(form && desk.charge(*form));
          return [&desk, header = form->header]() mutable { return desk.void_receipt(header); };
      }},
@@ -72,14 +72,14 @@ const operation operations[] = {
      [](desk_work& desk, vx::manual_clock& clock) {
          EXPECT_TRUE(charge(desk, 4)());
          clock.advance(hours{9});
-         return settle(desk, vx::daily_settlement);
+         return settle(desk, desk::daily_settlement);
      }},
     {"settling_a_month",
-     [](desk_work& desk, vx::manual_clock&) { return settle(desk, vx::monthly_settlement); }},
+     [](desk_work& desk, vx::manual_clock&) { return settle(desk, desk::monthly_settlement); }},
     {"settling_a_year",
      [](desk_work& desk, vx::manual_clock&) {
-         EXPECT_TRUE(settle(desk, vx::monthly_settlement)());
-         return settle(desk, vx::yearly_settlement);
+         EXPECT_TRUE(settle(desk, desk::monthly_settlement)());
+         return settle(desk, desk::yearly_settlement);
      }},
     {"backing_up",
      [](desk_work& desk, vx::manual_clock&) {
@@ -114,13 +114,13 @@ protected:
              day += days{4}) {
             clock.set(vx::datetime{day} + hours{8});
             if (day == local_days{2026y / December / 2}) {
-                ASSERT_TRUE(settle(desk, vx::monthly_settlement)());
+                ASSERT_TRUE(settle(desk, desk::monthly_settlement)());
             }
             ASSERT_TRUE(charge(desk, 2)());
-            std::optional<vx::receipt> voided = desk.new_form(1);
+            std::optional<desk::receipt> voided = desk.new_form(1);
             ASSERT_TRUE(voided && desk.charge(*voided) && desk.void_receipt(voided->header));
             clock.set(vx::datetime{day} + hours{18});
-            ASSERT_TRUE(settle(desk, vx::daily_settlement)());
+            ASSERT_TRUE(settle(desk, desk::daily_settlement)());
         }
         clock.set(vx::datetime{local_days{2027y / January / 4}} + hours{10});
         ASSERT_TRUE(charge(desk, 3)());

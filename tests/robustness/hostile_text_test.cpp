@@ -50,9 +50,9 @@ protected:
         ASSERT_TRUE(vx::sqlca.commit());
     }
 
-    vx::receipt form_with(std::vector<std::pair<const char*, const char*>> figures)
+    desk::receipt form_with(std::vector<std::pair<const char*, const char*>> figures)
     {
-        std::optional<vx::receipt> form = desk.new_form(static_cast<int>(figures.size()));
+        std::optional<desk::receipt> form = desk.new_form(static_cast<int>(figures.size()));
         EXPECT_TRUE(form);
         for (std::size_t index = 0; index < figures.size(); ++index) {
             form->lines[index].quantity = vx::decimal::parse(QString(figures[index].first));
@@ -65,14 +65,14 @@ protected:
 TEST_F(hostile_text, a_receipt_keeps_the_payer_as_typed)
 {
     for (const QString& text : typed_texts) {
-        std::optional<vx::receipt> form = desk.new_form(1);
+        std::optional<desk::receipt> form = desk.new_form(1);
         ASSERT_TRUE(form);
         form->header.payer = payer_of(1) + text;
         ASSERT_TRUE(desk.charge(*form));
         EXPECT_EQ(
             vx::sqlca.select_row("select 姓名 from 发票记录 where 发票编号 = ?1", {form->header.number})[0],
             vx::value(payer_of(1) + text));
-        EXPECT_EQ(vx::receipt_numbered(vx::sqlca, text).code, vx::sql_code::not_found);
+        EXPECT_EQ(desk::receipt_numbered(vx::sqlca, text).code, vx::sql_code::not_found);
     }
     EXPECT_EQ(broken_rules(database), "");
 }
@@ -90,7 +90,7 @@ TEST_F(hostile_text, the_price_list_finds_what_was_typed_literally)
         {"\\", {"E\\5"}}, {"%%", {}},     {"'); --", {}}, {"𠀀", {}},
     };
     for (const auto& [typed, found] : finds) {
-        ASSERT_TRUE(prices.set_filter(vx::items_containing(typed))) << typed.toStdString();
+        ASSERT_TRUE(prices.set_filter(desk::items_containing(typed))) << typed.toStdString();
         (void)prices.filter();
         QStringList codes;
         for (int row = 1; row <= prices.row_count(); ++row)
@@ -101,24 +101,26 @@ TEST_F(hostile_text, the_price_list_finds_what_was_typed_literally)
 
 TEST_F(hostile_text, settlement_conditions_refuse_what_names_no_moment_number_or_day)
 {
-    std::optional<vx::receipt> form = desk.new_form(2);
+    std::optional<desk::receipt> form = desk.new_form(2);
     ASSERT_TRUE(form && desk.charge(*form));
     clock.advance(hours{8});
     for (const QString& text : impossible) {
-        for (const vx::condition_column column :
-             {vx::condition_column::begin, vx::condition_column::end, vx::condition_column::begin_number,
-              vx::condition_column::end_number}) {
-            const vx::condition_check daily = vx::check_daily(vx::sqlca, {}, column, text);
-            EXPECT_EQ(daily.verdict, vx::verdict::refused) << text.toStdString();
+        for (const desk::condition_column column :
+             {desk::condition_column::begin, desk::condition_column::end,
+              desk::condition_column::begin_number, desk::condition_column::end_number}) {
+            const desk::condition_check daily = desk::check_daily(vx::sqlca, {}, column, text);
+            EXPECT_EQ(daily.verdict, desk::verdict::refused) << text.toStdString();
         }
-        for (const vx::settlement_kind* kind : {&vx::monthly_settlement, &vx::yearly_settlement}) {
-            for (const vx::condition_column column : {vx::condition_column::begin, vx::condition_column::end})
-                EXPECT_EQ(vx::check_rollup(vx::sqlca, *kind, {}, column, text).verdict, vx::verdict::refused)
+        for (const desk::settlement_kind* kind : {&desk::monthly_settlement, &desk::yearly_settlement}) {
+            for (const desk::condition_column column :
+                 {desk::condition_column::begin, desk::condition_column::end})
+                EXPECT_EQ(desk::check_rollup(vx::sqlca, *kind, {}, column, text).verdict,
+                          desk::verdict::refused)
                     << text.toStdString();
         }
-        EXPECT_EQ(vx::flag_from_picker(vx::daily_settlement, text), std::nullopt) << text.toStdString();
+        EXPECT_EQ(desk::flag_from_picker(desk::daily_settlement, text), std::nullopt) << text.toStdString();
     }
-    EXPECT_TRUE(desk.plan(vx::daily_settlement));
+    EXPECT_TRUE(desk.plan(desk::daily_settlement));
 }
 
 // The books add amounts up in whole ten-thousandths of a yuan, which a line or a receipt of ten
@@ -132,20 +134,20 @@ TEST_F(hostile_text, figures_beyond_what_the_books_add_up_are_refused_and_the_da
         {{"1", "6000000000"}, {"1", "6000000000"}},
     };
     for (const auto& figures : beyond) {
-        vx::receipt form = form_with(figures);
-        const vx::outcome charged = vx::charge_receipt(vx::sqlca, form);
+        desk::receipt form = form_with(figures);
+        const desk::outcome charged = desk::charge_receipt(vx::sqlca, form);
         ASSERT_FALSE(charged.ok()) << figures[0].first << " × " << figures[0].second;
         EXPECT_EQ(charged.failure->text, "请检查您输入的收费项目是否有错误,然后再试!");
         EXPECT_EQ(vx::sqlca.select_row("select count(*) from 发票记录")[0], vx::value(0));
     }
-    vx::receipt largest = form_with({{"1", "9999999999.99"}, {"0.01", "0.01"}});
+    desk::receipt largest = form_with({{"1", "9999999999.99"}, {"0.01", "0.01"}});
     ASSERT_TRUE(desk.charge(largest));
     clock.advance(hours{8});
-    const std::optional<desk_work::settling> planned = desk.plan(vx::daily_settlement);
+    const std::optional<desk_work::settling> planned = desk.plan(desk::daily_settlement);
     ASSERT_TRUE(planned);
-    const vx::settlement_outcome settled =
-        vx::settle(vx::sqlca, vx::daily_settlement, planned->row, planned->flag, "管理员");
-    ASSERT_EQ(settled.verdict, vx::verdict::accepted);
+    const desk::settlement_outcome settled =
+        desk::settle(vx::sqlca, desk::daily_settlement, planned->row, planned->flag, "管理员");
+    ASSERT_EQ(settled.verdict, desk::verdict::accepted);
     EXPECT_EQ(settled.row.amount, vx::decimal::parse(QString("9999999999.99")));
     EXPECT_EQ(broken_rules(database), "");
 }
@@ -155,7 +157,7 @@ TEST_F(hostile_text, a_book_that_ends_at_the_largest_number_closes_after_its_las
     exec("insert into 发票使用情况 (领票时间, 起始编号, 截止编号, 状态) values ('2026-09-01 08:00:00', "
          "'9999999998', '9999999999', '新票')");
     for (const char* number : {"9999999998", "9999999999", "00000001"}) {
-        std::optional<vx::receipt> form = desk.new_form(1);
+        std::optional<desk::receipt> form = desk.new_form(1);
         ASSERT_TRUE(form);
         EXPECT_EQ(form->header.number, number);
         ASSERT_TRUE(desk.charge(*form));

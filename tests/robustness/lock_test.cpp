@@ -34,34 +34,34 @@ void PrintTo(const locked_case& shown, std::ostream* out)
 std::function<told()> charging(desk_work& desk, vx::manual_clock&)
 {
     return [form = desk.new_form(2)]() mutable -> told {
-        const vx::outcome charged = vx::charge_receipt(vx::sqlca, *form);
+        const desk::outcome charged = desk::charge_receipt(vx::sqlca, *form);
         return charged.ok() ? told() : charged.failure->text;
     };
 }
 
 std::function<told()> voiding(desk_work& desk, vx::manual_clock&)
 {
-    std::optional<vx::receipt> form = desk.new_form(1);
+    std::optional<desk::receipt> form = desk.new_form(1);
     EXPECT_TRUE(form && desk.charge(*form));
     return [header = form->header]() mutable -> told {
-        const vx::outcome voided = vx::void_receipt(vx::sqlca, header);
+        const desk::outcome voided = desk::void_receipt(vx::sqlca, header);
         return voided.ok() ? told() : voided.failure->text;
     };
 }
 
 std::function<told()> settling(desk_work& desk, vx::manual_clock& clock)
 {
-    std::optional<vx::receipt> form = desk.new_form(3);
+    std::optional<desk::receipt> form = desk.new_form(3);
     EXPECT_TRUE(form && desk.charge(*form));
     clock.advance(hours{9});
-    const std::optional<desk_work::settling> planned = desk.plan(vx::daily_settlement);
+    const std::optional<desk_work::settling> planned = desk.plan(desk::daily_settlement);
     EXPECT_TRUE(planned);
     return [row = planned.value_or(desk_work::settling{})]() -> told {
-        const vx::settlement_outcome settled =
-            vx::settle(vx::sqlca, vx::daily_settlement, row.row, row.flag, "管理员");
-        if (settled.verdict == vx::verdict::accepted)
+        const desk::settlement_outcome settled =
+            desk::settle(vx::sqlca, desk::daily_settlement, row.row, row.flag, "管理员");
+        if (settled.verdict == desk::verdict::accepted)
             return std::nullopt;
-        return settled.verdict == vx::verdict::failed ? vx::settlement_notice::failure : settled.notice;
+        return settled.verdict == desk::verdict::failed ? desk::settlement_notice::failure : settled.notice;
     };
 }
 

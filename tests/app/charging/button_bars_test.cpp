@@ -1,12 +1,13 @@
 #include "app/charging/uo_kapiaobutton.h"
 #include "app/charging/uo_shoufeimingxibutton.h"
+#include "app/common/desk.h"
 #include "runtime/ui/window_registry.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
 
 #include <gtest/gtest.h>
 
-namespace vx {
+namespace desk {
 namespace {
 
 QStringList raised;
@@ -80,4 +81,4 @@ TEST(button_bars, browser_bar_stands_in_one_row_from_list_to_exit)
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

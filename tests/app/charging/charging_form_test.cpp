@@ -1,9 +1,10 @@
 #include "app/charging/charging_form.h"
 #include "app/charging/invoice_batch.h"
 #include "app/charging/receipt_store.h"
+#include "app/common/desk.h"
 #include "tests/app/support/charging_books.h"
 
-namespace vx {
+namespace desk {
 namespace {
 
 class charging_form : public charging_books {
@@ -60,4 +61,4 @@ TEST_F(charging_form, takes_an_item_with_quantity_1_and_its_price_to_the_fen)
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

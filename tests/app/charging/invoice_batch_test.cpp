@@ -1,7 +1,8 @@
 #include "app/charging/invoice_batch.h"
+#include "app/common/desk.h"
 #include "tests/app/support/charging_books.h"
 
-namespace vx {
+namespace desk {
 namespace {
 
 class invoice_batch : public charging_books {
@@ -113,4 +114,4 @@ TEST_F(invoice_batch, keeps_the_book_new_where_it_cannot_be_opened)
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

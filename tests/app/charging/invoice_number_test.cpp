@@ -1,8 +1,9 @@
 #include "app/charging/invoice_number.h"
+#include "app/common/desk.h"
 
 #include <gtest/gtest.h>
 
-namespace vx {
+namespace desk {
 namespace {
 
 TEST(invoice_number, keeps_its_width_and_grows_only_where_the_value_needs_it)
@@ -21,4 +22,4 @@ TEST(invoice_number, keeps_its_width_and_grows_only_where_the_value_needs_it)
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

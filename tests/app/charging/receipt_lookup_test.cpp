@@ -1,7 +1,8 @@
 #include "app/charging/receipt_lookup.h"
+#include "app/common/desk.h"
 #include "tests/app/support/charging_books.h"
 
-namespace vx {
+namespace desk {
 namespace {
 
 using namespace std::chrono_literals;
@@ -50,4 +51,4 @@ TEST_F(receipt_lookup, ties_each_end_of_a_period_to_the_nearest_receipt_within_i
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

@@ -1,10 +1,11 @@
 #include "app/charging/invoice_batch.h"
 #include "app/charging/item_lookup.h"
 #include "app/charging/receipt_store.h"
+#include "app/common/desk.h"
 #include "runtime/data/data_store.h"
 #include "tests/app/support/charging_books.h"
 
-namespace vx {
+namespace desk {
 namespace {
 
 using namespace std::chrono_literals;
@@ -142,4 +143,4 @@ TEST_F(receipt_objects, browser_lists_charged_and_voided_receipts_of_a_period_wi
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

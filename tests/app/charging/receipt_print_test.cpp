@@ -2,15 +2,16 @@
 #include "app/charging/receipt_print.h"
 #include "app/charging/receipt_store.h"
 #include "app/common/capital_amount.h"
+#include "app/common/desk.h"
 #include "tests/app/support/charging_books.h"
-#include "tests/runtime/paint/pdf_reading.h"
+#include "tests/support/pdf_reading.h"
 
 #include <QDir>
 #include <QProcess>
 
 #include <algorithm>
 
-namespace vx {
+namespace desk {
 namespace {
 
 using namespace std::chrono_literals;
@@ -153,4 +154,4 @@ TEST_F(receipt_print, says_the_receipt_is_stored_when_the_print_fails_and_prints
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

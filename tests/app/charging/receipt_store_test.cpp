@@ -1,8 +1,9 @@
 #include "app/charging/invoice_batch.h"
 #include "app/charging/receipt_store.h"
+#include "app/common/desk.h"
 #include "tests/app/support/charging_books.h"
 
-namespace vx {
+namespace desk {
 namespace {
 
 using namespace std::chrono_literals;
@@ -179,4 +180,4 @@ TEST_F(receipt_store, voids_whole_or_not_at_all)
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

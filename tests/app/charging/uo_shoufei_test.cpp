@@ -1,4 +1,5 @@
 #include "app/charging/receipt_store.h"
+#include "app/common/desk.h"
 #include "app/common/globals.h"
 #include "runtime/ui/window_registry.h"
 #include "tests/app/support/charging_desk.h"
@@ -8,7 +9,7 @@
 
 #include <QFile>
 
-namespace vx {
+namespace desk {
 namespace {
 
 const QString confirm_void = "您确认要作废当前选择的收费单据吗?";
@@ -388,4 +389,4 @@ TEST_F(uo_shoufei_test, charging_does_not_open_while_a_settlement_window_is_open
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

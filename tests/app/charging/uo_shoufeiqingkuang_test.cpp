@@ -1,15 +1,16 @@
 #include "app/charging/win_menzhenshoufei.h"
 #include "app/charging/win_shoufeiqingkuang.h"
+#include "app/common/desk.h"
 #include "runtime/ui/window_registry.h"
 #include "tests/app/support/charging_desk.h"
-#include "tests/runtime/data/export_workbook_reader.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
+#include "tests/support/workbook_reader.h"
 
 #include <QLineEdit>
 
-namespace vx {
+namespace desk {
 namespace {
 
 using namespace std::chrono_literals;
@@ -138,7 +139,7 @@ TEST_F(uo_shoufeiqingkuang_test, pages_and_saves_the_charged_list_as_a_spreadshe
 
     test::expect_save_dialog(folder.filePath("收费票据"));
     command('P');
-    testing::workbook_reader saved(folder.filePath("收费票据.XLS"));
+    test::workbook_reader saved(folder.filePath("收费票据.XLS"));
     saved.select(0);
     EXPECT_EQ(saved.rows(), 43u);
     EXPECT_EQ(saved.cell(0, 1).text, "发票编号");
@@ -151,4 +152,4 @@ TEST_F(uo_shoufeiqingkuang_test, pages_and_saves_the_charged_list_as_a_spreadshe
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

@@ -1,4 +1,5 @@
 #include "app/charging/win_shoufei.h"
+#include "app/common/desk.h"
 #include "runtime/ui/window_registry.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
@@ -8,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vx {
+namespace desk {
 namespace {
 
 /// Opens the payment dialog for `due`, lets `act` work in it and answers what it answered: "1", "0",
@@ -77,4 +78,4 @@ TEST(win_shoufei, answers_cancel_with_0_and_esc_with_nothing_wherever_the_cursor
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

@@ -1,3 +1,4 @@
+#include "app/common/desk.h"
 #include "runtime/ui/datawindow.h"
 #include "runtime/ui/window_registry.h"
 #include "tests/app/support/charging_desk.h"
@@ -7,7 +8,7 @@
 
 #include <QLineEdit>
 
-namespace vx {
+namespace desk {
 namespace {
 
 using namespace std::chrono_literals;
@@ -91,4 +92,4 @@ TEST_F(win_tidan_test, finds_another_period_and_leaves_without_an_answer)
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

@@ -1,8 +1,9 @@
 #include "app/common/capital_amount.h"
+#include "app/common/desk.h"
 
 #include <gtest/gtest.h>
 
-namespace vx {
+namespace desk {
 namespace {
 
 TEST(capital_amount, follows_the_banks_rule_for_zero)
@@ -35,4 +36,4 @@ TEST(capital_amount, follows_the_banks_rule_for_zero)
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

@@ -1,8 +1,9 @@
+#include "app/common/desk.h"
 #include "app/common/password.h"
 
 #include <gtest/gtest.h>
 
-namespace vx {
+namespace desk {
 namespace {
 
 TEST(password, a_hash_matches_only_its_own_password)
@@ -29,4 +30,4 @@ TEST(password, text_in_the_clear_matches_nothing)
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

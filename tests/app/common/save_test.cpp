@@ -1,9 +1,10 @@
+#include "app/common/desk.h"
 #include "app/common/save.h"
 
 #include "tests/app/support/books_fixture.h"
 #include "tests/support/expected_boxes.h"
 
-namespace vx {
+namespace desk {
 namespace {
 
 class saving : public books_fixture {
@@ -49,4 +50,4 @@ TEST_F(saving, a_commit_that_fails_is_a_failed_save)
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

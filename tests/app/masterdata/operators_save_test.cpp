@@ -17,7 +17,7 @@ protected:
         const int row = operators.insert_row();
         EXPECT_TRUE(operators.set_item(row, u"编号", code));
         EXPECT_TRUE(operators.set_item(row, u"收费人员", name));
-        EXPECT_TRUE(operators.set_item(row, u"口令", *vx::hash_password("246810")));
+        EXPECT_TRUE(operators.set_item(row, u"口令", *hash_password("246810")));
         EXPECT_TRUE(operators.set_item(row, u"权限", right));
         return row;
     }

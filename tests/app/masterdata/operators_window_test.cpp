@@ -39,7 +39,7 @@ TEST_F(operators_window, adds_a_cashier_with_the_initial_password_shown_nowhere)
     EXPECT_EQ(lp().describe(u"t_1.text"), "新增人员的初始口令为:864201");
     press_access_key('Z');
     ASSERT_EQ(lp().row_count(), 2);
-    EXPECT_TRUE(vx::password_matches(lp().get_item(2, u"口令").text(), "864201"));
+    EXPECT_TRUE(desk::password_matches(lp().get_item(2, u"口令").text(), "864201"));
     EXPECT_EQ(lp().store().display_text(2, *lp().store().definition().find_object(u"口令")), "*********");
     lp().set_focus();
     lp().set_column(u"编号");
@@ -55,7 +55,7 @@ TEST_F(operators_window, adds_a_cashier_with_the_initial_password_shown_nowhere)
     EXPECT_EQ(stored("02", "收费人员"), "张三");
     EXPECT_EQ(stored("02", "权限"), "02");
     EXPECT_EQ(stored("02", "备注"), "前台");
-    EXPECT_TRUE(vx::password_matches(stored("02", "口令"), "864201"));
+    EXPECT_TRUE(desk::password_matches(stored("02", "口令"), "864201"));
     press_access_key('T');
 }
 

@@ -1,10 +1,11 @@
+#include "app/common/desk.h"
 #include "app/settlement/daily_conditions.h"
 #include "runtime/core/clock.h"
 #include "tests/app/support/settlement_books.h"
 
 #include <map>
 
-namespace vx {
+namespace desk {
 namespace {
 
 using namespace std::chrono;
@@ -114,4 +115,4 @@ TEST_F(a_season_at_the_desk, books_each_day_its_receipts_each_month_its_days_and
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

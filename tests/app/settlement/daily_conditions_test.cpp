@@ -1,8 +1,9 @@
+#include "app/common/desk.h"
 #include "app/settlement/daily_conditions.h"
 #include "runtime/core/clock.h"
 #include "tests/app/support/settlement_books.h"
 
-namespace vx {
+namespace desk {
 namespace {
 
 using namespace std::chrono_literals;
@@ -110,4 +111,4 @@ TEST_F(daily_conditions, refuse_nothing_and_take_nothing_when_the_books_cannot_b
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

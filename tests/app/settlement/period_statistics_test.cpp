@@ -1,12 +1,13 @@
+#include "app/common/desk.h"
 #include "app/settlement/settlement_report.h"
 #include "runtime/core/clock.h"
 #include "tests/app/support/settlement_books.h"
-#include "tests/runtime/paint/pdf_reading.h"
 #include "tests/support/expected_boxes.h"
+#include "tests/support/pdf_reading.h"
 
 #include <QDir>
 
-namespace vx {
+namespace desk {
 namespace {
 
 using namespace std::chrono_literals;
@@ -138,4 +139,4 @@ TEST_F(period_statistics, print_only_after_a_yes_and_state_the_voids_of_a_period
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

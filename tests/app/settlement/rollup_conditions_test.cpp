@@ -1,7 +1,8 @@
+#include "app/common/desk.h"
 #include "app/settlement/rollup_conditions.h"
 #include "tests/app/support/settlement_books.h"
 
-namespace vx {
+namespace desk {
 namespace {
 
 // The daily settlements of 1 to 31 May 2010 (day d from invoice number d01 to d99) after the monthly
@@ -142,4 +143,4 @@ TEST_F(rollup_conditions, take_no_answer_from_a_statement_that_failed)
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

@@ -1,7 +1,8 @@
+#include "app/common/desk.h"
 #include "app/settlement/settlement_deletion.h"
 #include "tests/app/support/settlement_books.h"
 
-namespace vx {
+namespace desk {
 namespace {
 
 // The daily settlements of 1 and 2 May 2010 and the month of May 2010 that covers them.
@@ -80,4 +81,4 @@ TEST_F(settlement_deletion, deletes_nothing_where_the_save_fails)
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

@@ -1,9 +1,10 @@
+#include "app/common/desk.h"
 #include "app/settlement/settlement_kind.h"
 #include "runtime/core/format.h"
 
 #include <gtest/gtest.h>
 
-namespace vx {
+namespace desk {
 namespace {
 
 TEST(settlement_kind, proposes_the_day_month_or_year_that_a_period_ends_in)
@@ -69,4 +70,4 @@ TEST(settlement_kind, names_kinds_by_their_exact_code_and_titles_reports_by_flag
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

@@ -1,8 +1,9 @@
+#include "app/common/desk.h"
 #include "app/settlement/settlement_ledger.h"
 #include "runtime/core/clock.h"
 #include "tests/app/support/settlement_books.h"
 
-namespace vx {
+namespace desk {
 namespace {
 
 using namespace std::chrono_literals;
@@ -133,4 +134,4 @@ TEST_F(settlement_ledger, stores_nothing_where_a_statement_fails)
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

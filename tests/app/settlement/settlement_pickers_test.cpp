@@ -1,6 +1,7 @@
 // The settlement pickers show their proposals masked for the kind and answer what their fields show,
 // the period picker as flags; leaving them any other way answers nothing.
 
+#include "app/common/desk.h"
 #include "app/settlement/settlement_pickers.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
@@ -13,7 +14,7 @@
 
 #include <functional>
 
-namespace vx {
+namespace desk {
 namespace {
 
 QString shown(const char* field)
@@ -106,4 +107,4 @@ TEST(settlement_pickers, exit_and_the_close_box_answer_nothing)
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

@@ -2,6 +2,7 @@
 // picker and its printer question, the list of past settlements, and the sheets beside the charging
 // window.
 
+#include "app/common/desk.h"
 #include "app/settlement/settlement_sheet.h"
 #include "runtime/core/clock.h"
 #include "runtime/ui/mdi_client.h"
@@ -15,7 +16,7 @@
 #include <QDir>
 #include <QLineEdit>
 
-namespace vx {
+namespace desk {
 namespace {
 
 using namespace std::chrono_literals;
@@ -216,4 +217,4 @@ TEST_F(settlement_sheets, never_stay_open_beside_the_charging_window)
 }
 
 } // namespace
-} // namespace vx
+} // namespace desk

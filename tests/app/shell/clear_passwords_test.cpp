@@ -34,11 +34,11 @@ TEST_F(clear_passwords, are_hashed_at_start_up_and_leave_no_trace_in_the_file)
     ASSERT_TRUE(vx::sqlca.connect_to_file("database.db"));
 
     ASSERT_TRUE(hash_clear_passwords(vx::sqlca));
-    EXPECT_TRUE(vx::password_matches(stored("02"), "Zq7-clear"));
-    EXPECT_TRUE(vx::password_matches(stored("03"), ""));
+    EXPECT_TRUE(password_matches(stored("02"), "Zq7-clear"));
+    EXPECT_TRUE(password_matches(stored("03"), ""));
     EXPECT_TRUE(scalar("SELECT 口令 FROM 操作人员 WHERE 编号 = '04'").is_null())
         << "no password matches nothing";
-    EXPECT_TRUE(vx::password_matches(stored("05"), "135799"));
+    EXPECT_TRUE(password_matches(stored("05"), "135799"));
     EXPECT_EQ(stored("01"), administrator) << "a hash is left as it is";
     vx::sqlca.disconnect();
     EXPECT_FALSE(file().contains("Zq7-clear"));

@@ -63,8 +63,8 @@ TEST_F(first_start, makes_the_books_once_with_the_administrator_of_the_settings)
         vx::sqlca.select_row("SELECT 权限, 口令 FROM 操作人员 WHERE 编号 = '01'");
     ASSERT_TRUE(administrator.found());
     EXPECT_EQ(administrator[0].text(), "01");
-    EXPECT_TRUE(vx::password_matches(administrator[1].text(), settings.first_administrator_password));
-    EXPECT_FALSE(vx::password_matches(administrator[1].text(), settings.initial_password));
+    EXPECT_TRUE(password_matches(administrator[1].text(), settings.first_administrator_password));
+    EXPECT_FALSE(password_matches(administrator[1].text(), settings.initial_password));
 
     // The settings now record the books: a second start keeps them.
     vx::sqlca.disconnect();

@@ -12,8 +12,8 @@ protected:
 
 TEST_F(password_change, checks_the_current_password_before_the_two_new_ones)
 {
-    const QString signed_in = *vx::hash_password("old-1");
-    const QString signed_in_empty = *vx::hash_password("");
+    const QString signed_in = *hash_password("old-1");
+    const QString signed_in_empty = *hash_password("");
     struct attempt {
         const QString& hash;
         const char* current;
@@ -44,8 +44,8 @@ TEST_F(password_change, stores_only_the_hash_of_the_new_password)
     ASSERT_TRUE(hash);
     ASSERT_TRUE(vx::sqlca.commit());
     EXPECT_EQ(stored(), *hash);
-    EXPECT_TRUE(vx::password_matches(stored(), "n'ew 2"));
-    EXPECT_FALSE(vx::password_matches(stored(), administrator_password));
+    EXPECT_TRUE(password_matches(stored(), "n'ew 2"));
+    EXPECT_FALSE(password_matches(stored(), administrator_password));
 }
 
 TEST_F(password_change, that_finds_no_row_has_failed)
@@ -54,7 +54,7 @@ TEST_F(password_change, that_finds_no_row_has_failed)
     EXPECT_FALSE(write_password(vx::sqlca, "07", "new-2"));
     EXPECT_FALSE(write_password(vx::sqlca, "01' OR '1'='1", "new-2"));
     vx::sqlca.rollback();
-    EXPECT_TRUE(vx::password_matches(stored(), administrator_password));
+    EXPECT_TRUE(password_matches(stored(), administrator_password));
 }
 
 } // namespace

@@ -17,7 +17,7 @@ protected:
     void add(const char* code, const char* name, const char* password, const char* right)
     {
         exec("INSERT INTO 操作人员 (编号, 收费人员, 口令, 权限) VALUES (?, ?, ?, ?)",
-             {code, name, *vx::hash_password(password), right});
+             {code, name, *hash_password(password), right});
     }
     /// The drop-down's operators, as the form loads them.
     vx::data_store& operators(const char* filter = "")
@@ -73,7 +73,7 @@ TEST_F(sign_in_test, fills_the_operator_globals_keeping_only_the_hash)
     EXPECT_EQ(shoufeirenyuan, "李四");
     EXPECT_EQ(renyuanbianhao, "04");
     EXPECT_EQ(quanxian, right::administrator);
-    EXPECT_TRUE(vx::password_matches(kouling, "aa'bb"));
+    EXPECT_TRUE(password_matches(kouling, "aa'bb"));
     EXPECT_NE(kouling, "aa'bb");
 }
 

@@ -20,7 +20,7 @@ protected:
         danweimingcheng = "仁和体检中心";
         shoufeirenyuan = renyuanbianhao = quanxian = kouling = "";
         exec("INSERT INTO 操作人员 (编号, 收费人员, 口令, 权限) VALUES ('02', '张三', ?, '02')",
-             {*vx::hash_password("")});
+             {*desk::hash_password("")});
     }
     void in_login(const std::function<void(vx::window&)>& act)
     {
@@ -61,7 +61,7 @@ TEST_F(sign_in_window, down_enter_password_enter_enter_opens_the_frame)
     EXPECT_EQ(shoufeirenyuan, "管理员");
     EXPECT_EQ(renyuanbianhao, "01");
     EXPECT_EQ(quanxian, right::administrator);
-    EXPECT_TRUE(vx::password_matches(kouling, administrator_password));
+    EXPECT_TRUE(desk::password_matches(kouling, administrator_password));
     EXPECT_EQ(frame->zhuangtai.describe(u"xingming.text"), "登录:管理员");
     EXPECT_EQ(frame->biaoti.describe(u"t_1.text"), "仁和体检中心Brannock管理系统");
 }

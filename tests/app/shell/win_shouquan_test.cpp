@@ -18,9 +18,9 @@ protected:
     authorisation()
     {
         exec("INSERT INTO 操作人员 (编号, 收费人员, 口令, 权限) VALUES ('02', '张三', ?, '02')",
-             {*vx::hash_password("222222")});
+             {*desk::hash_password("222222")});
         exec("INSERT INTO 操作人员 (编号, 收费人员, 口令, 权限) VALUES ('04', '李四', ?, '01')",
-             {*vx::hash_password("Li-4")});
+             {*desk::hash_password("Li-4")});
         // The cashier is signed in.
         shoufeirenyuan = "张三";
         renyuanbianhao = "02";

@@ -85,8 +85,8 @@ TEST_F(change_password, stores_the_new_password_which_counts_at_once)
         fill(administrator_password, "n'ew-12345XYZ", "n'ew-12345XYZ");
         EXPECT_EQ(text_of("sle_2"), "n'ew-12345") << "ten characters at most";
         confirm("提示", "您的新口令已经修改成功!");
-        EXPECT_TRUE(vx::password_matches(stored(), "n'ew-12345"));
-        EXPECT_TRUE(vx::password_matches(kouling, "n'ew-12345"));
+        EXPECT_TRUE(desk::password_matches(stored(), "n'ew-12345"));
+        EXPECT_TRUE(desk::password_matches(kouling, "n'ew-12345"));
         EXPECT_EQ(text_of("sle_1"), administrator_password) << "the fields keep their text";
 
         // Confirming again checks the old text against the new password.
@@ -96,7 +96,7 @@ TEST_F(change_password, stores_the_new_password_which_counts_at_once)
         fill("n'ew-12345", "", "");
         confirm("提示", "您的新口令已经修改成功!");
     });
-    EXPECT_TRUE(vx::password_matches(stored(), ""));
+    EXPECT_TRUE(desk::password_matches(stored(), ""));
 }
 
 TEST_F(change_password, that_touches_no_row_fails_and_keeps_the_old_password)

@@ -13,7 +13,7 @@ books_fixture::books_fixture()
 {
     EXPECT_TRUE(folder.isValid());
     QDir::setCurrent(folder.path());
-    EXPECT_TRUE(books::create_database("database.db", *vx::hash_password(administrator_password)));
+    EXPECT_TRUE(books::create_database("database.db", *desk::hash_password(administrator_password)));
     EXPECT_TRUE(books::define_functions(vx::sqlca));
     EXPECT_TRUE(vx::sqlca.connect_to_file("database.db"));
 }

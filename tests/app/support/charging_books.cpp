@@ -23,7 +23,7 @@ charging_books::book charging_books::book_from(const QString& first)
     return {found[0].text(), found[1].text()};
 }
 
-vx::receipt charging_books::form(const QString& number, std::vector<vx::receipt_line> lines)
+desk::receipt charging_books::form(const QString& number, std::vector<desk::receipt_line> lines)
 {
     return {.header = {.number = number,
                        .time = vx::now(),
@@ -33,7 +33,7 @@ vx::receipt charging_books::form(const QString& number, std::vector<vx::receipt_
             .lines = std::move(lines)};
 }
 
-vx::receipt_line charging_books::line(const char* code, const char* quantity, const char* price)
+desk::receipt_line charging_books::line(const char* code, const char* quantity, const char* price)
 {
     return {.code = code,
             .quantity = vx::decimal::parse(QString::fromUtf8(quantity)),

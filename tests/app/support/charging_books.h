@@ -2,6 +2,7 @@
 
 #include "app/charging/notice.h"
 #include "app/charging/receipt.h"
+#include "app/common/desk.h"
 #include "books_fixture.h"
 
 #include <ostream>
@@ -12,12 +13,12 @@ inline void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
-namespace vx {
+namespace desk {
 inline void PrintTo(const notice& shown, std::ostream* out)
 {
     *out << shown.title.toStdString() << ": " << shown.text.toStdString() << (shown.stop ? " (stop)" : "");
 }
-} // namespace vx
+} // namespace desk
 
 /// Books to charge against: the charge items 血常规 (XCG, 12.50), 肝功能 (GGN, 35.30) and 心电图 (XDT,
 /// 20.00), and ways to receive books of invoice numbers, to read them back and to make a write fail.
@@ -38,8 +39,8 @@ protected:
     book book_from(const QString& first);
 
     /// A form prepared now by the administrator for 张三 in department 01.
-    vx::receipt form(const QString& number, std::vector<vx::receipt_line> lines = {});
-    static vx::receipt_line line(const char* code, const char* quantity, const char* price);
+    desk::receipt form(const QString& number, std::vector<desk::receipt_line> lines = {});
+    static desk::receipt_line line(const char* code, const char* quantity, const char* price);
 
     /// Rows of a table, or of those rows that meet a condition.
     int rows(const QString& table, const QString& condition = "1");

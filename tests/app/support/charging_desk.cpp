@@ -23,9 +23,9 @@ charging_desk::~charging_desk()
     vx::test::close_all_windows();
 }
 
-vx::win_menzhenshoufei& charging_desk::open_charging()
+desk::win_menzhenshoufei& charging_desk::open_charging()
 {
-    charging_ = vx::open_window<vx::win_menzhenshoufei>();
+    charging_ = vx::open_window<desk::win_menzhenshoufei>();
     EXPECT_NE(charging_, nullptr);
     vx::test::wait_until_active(*charging_);
     return *charging_;

@@ -12,8 +12,8 @@ protected:
     ~charging_desk() override;
 
     /// Opens the charging window and waits until it is the active one.
-    vx::win_menzhenshoufei& open_charging();
-    vx::uo_shoufei& panel() { return charging_->uo; }
+    desk::win_menzhenshoufei& open_charging();
+    desk::uo_shoufei& panel() { return charging_->uo; }
 
     /// What the header on screen holds in a column, as text.
     QString header(const char* column);
@@ -33,5 +33,5 @@ protected:
     void alt(char letter);
 
 private:
-    vx::win_menzhenshoufei* charging_ = nullptr;
+    desk::win_menzhenshoufei* charging_ = nullptr;
 };

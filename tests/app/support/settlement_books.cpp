@@ -13,56 +13,57 @@ settlement_books::settlement_books()
     shoufeirenyuan = "管理员";
 }
 
-vx::receipt_header settlement_books::charge(std::vector<vx::receipt_line> lines)
+desk::receipt_header settlement_books::charge(std::vector<desk::receipt_line> lines)
 {
-    vx::receipt charged = form(vx::take_form_number(vx::sqlca).number, std::move(lines));
-    EXPECT_TRUE(vx::charge_receipt(vx::sqlca, charged).ok());
+    desk::receipt charged = form(desk::take_form_number(vx::sqlca).number, std::move(lines));
+    EXPECT_TRUE(desk::charge_receipt(vx::sqlca, charged).ok());
     return charged.header;
 }
 
-void settlement_books::void_receipt(vx::receipt_header header)
+void settlement_books::void_receipt(desk::receipt_header header)
 {
-    EXPECT_TRUE(vx::void_receipt(vx::sqlca, header).ok());
+    EXPECT_TRUE(desk::void_receipt(vx::sqlca, header).ok());
 }
 
-vx::condition_row settlement_books::proposed_row(const vx::settlement_kind& kind)
+desk::condition_row settlement_books::proposed_row(const desk::settlement_kind& kind)
 {
     if (!kind.rolls_up()) {
-        const vx::daily_proposal proposal = vx::propose_daily(vx::sqlca);
-        EXPECT_NE(proposal.outcome, vx::daily_proposal::outcome::failed);
+        const desk::daily_proposal proposal = desk::propose_daily(vx::sqlca);
+        EXPECT_NE(proposal.outcome, desk::daily_proposal::outcome::failed);
         return proposal.row;
     }
-    const vx::rollup_proposal proposal = vx::propose_rollup(vx::sqlca, kind);
+    const desk::rollup_proposal proposal = desk::propose_rollup(vx::sqlca, kind);
     EXPECT_FALSE(proposal.failed);
-    vx::condition_row row;
+    desk::condition_row row;
     if (proposal.begin)
-        row = typed(kind, row, vx::condition_column::begin, vx::to_text(*proposal.begin));
+        row = typed(kind, row, desk::condition_column::begin, vx::to_text(*proposal.begin));
     if (proposal.end)
-        row = typed(kind, row, vx::condition_column::end, vx::to_text(*proposal.end));
+        row = typed(kind, row, desk::condition_column::end, vx::to_text(*proposal.end));
     return row;
 }
 
-vx::condition_row settlement_books::typed(const vx::settlement_kind& kind, vx::condition_row row,
-                                          vx::condition_column column, const QString& text)
+desk::condition_row settlement_books::typed(const desk::settlement_kind& kind, desk::condition_row row,
+                                            desk::condition_column column, const QString& text)
 {
-    const vx::condition_check check = kind.rolls_up() ? vx::check_rollup(vx::sqlca, kind, row, column, text)
-                                                      : vx::check_daily(vx::sqlca, row, column, text);
-    EXPECT_EQ(check.verdict, vx::verdict::accepted)
+    const desk::condition_check check = kind.rolls_up()
+                                            ? desk::check_rollup(vx::sqlca, kind, row, column, text)
+                                            : desk::check_daily(vx::sqlca, row, column, text);
+    EXPECT_EQ(check.verdict, desk::verdict::accepted)
         << text.toStdString() << ": " << check.notice.toStdString();
-    return check.verdict == vx::verdict::accepted ? check.row : row;
+    return check.verdict == desk::verdict::accepted ? check.row : row;
 }
 
-vx::settlement_outcome settlement_books::settle(const vx::settlement_kind& kind, const vx::condition_row& row,
-                                                const QString& picked)
+desk::settlement_outcome settlement_books::settle(const desk::settlement_kind& kind,
+                                                  const desk::condition_row& row, const QString& picked)
 {
-    const vx::settlement_plan plan = vx::plan_settlement(vx::sqlca, kind, row);
-    if (plan.verdict != vx::verdict::accepted)
+    const desk::settlement_plan plan = desk::plan_settlement(vx::sqlca, kind, row);
+    if (plan.verdict != desk::verdict::accepted)
         return {.verdict = plan.verdict, .notice = plan.notice};
     const QString answer =
         picked.isEmpty() ? vx::format(vx::value(plan.proposal), kind.proposal_format) : picked;
-    const std::optional<QString> flag = vx::flag_from_picker(kind, answer);
+    const std::optional<QString> flag = desk::flag_from_picker(kind, answer);
     EXPECT_TRUE(flag) << answer.toStdString();
-    return vx::settle(vx::sqlca, kind, row, flag.value_or(""), shoufeirenyuan);
+    return desk::settle(vx::sqlca, kind, row, flag.value_or(""), shoufeirenyuan);
 }
 
 void settlement_books::store_settlement(const QString& flag, const QString& begin, const QString& end,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/charging/receipt.h"
+#include "app/common/desk.h"
 #include "app/settlement/condition_row.h"
 #include "app/settlement/settlement_kind.h"
 #include "app/settlement/settlement_ledger.h"
@@ -9,12 +10,12 @@
 #include <ostream>
 #include <vector>
 
-namespace vx {
+namespace desk {
 inline void PrintTo(const decimal& number, std::ostream* out)
 {
     *out << number.text().toStdString();
 }
-} // namespace vx
+} // namespace desk
 
 /// A desk that charges and settles: a book of invoice numbers in use, the charging rules to store and
 /// void receipts at the clock's moment, and the settle command's steps without the screens, with the
@@ -24,19 +25,19 @@ protected:
     settlement_books();
 
     /// Charges a receipt now on the next number and answers its header.
-    vx::receipt_header charge(std::vector<vx::receipt_line> lines);
-    void void_receipt(vx::receipt_header header);
+    desk::receipt_header charge(std::vector<desk::receipt_line> lines);
+    void void_receipt(desk::receipt_header header);
 
     /// The condition row as the kind's panel opens with it, its proposals checked as typed.
-    vx::condition_row proposed_row(const vx::settlement_kind& kind);
+    desk::condition_row proposed_row(const desk::settlement_kind& kind);
     /// The condition row after typing a value into one of its columns; the check must accept it.
-    vx::condition_row typed(const vx::settlement_kind& kind, vx::condition_row row,
-                            vx::condition_column column, const QString& text);
+    desk::condition_row typed(const desk::settlement_kind& kind, desk::condition_row row,
+                              desk::condition_column column, const QString& text);
 
     /// Runs the settle command on a row: plans, answers the picker with `picked` (its proposal where
     /// empty) and settles.
-    vx::settlement_outcome settle(const vx::settlement_kind& kind, const vx::condition_row& row,
-                                  const QString& picked = {});
+    desk::settlement_outcome settle(const desk::settlement_kind& kind, const desk::condition_row& row,
+                                    const QString& picked = {});
 
     /// A row of 结帐记录 stored directly; `amount` null for none.
     void store_settlement(const QString& flag, const QString& begin, const QString& end, const QString& first,

@@ -98,7 +98,7 @@ int main(int argc, char** argv)
     robustness::desk_work desk(vx::sqlca);
     for (long round = 0; round < rounds; ++round) {
         clock.set(vx::datetime{day} + hours{8});
-        for (const vx::settlement_kind* kind : {&vx::monthly_settlement, &vx::yearly_settlement}) {
+        for (const desk::settlement_kind* kind : {&desk::monthly_settlement, &desk::yearly_settlement}) {
             if (const auto planned = desk.plan(*kind)) {
                 say("settling");
                 if (!desk.settle(*kind, *planned))
@@ -107,7 +107,7 @@ int main(int argc, char** argv)
         }
         for (int receipts = 1 + static_cast<int>(random() % 3); receipts > 0; --receipts) {
             clock.advance(hours{1});
-            std::optional<vx::receipt> form = desk.new_form(1 + static_cast<int>(random() % 5));
+            std::optional<desk::receipt> form = desk.new_form(1 + static_cast<int>(random() % 5));
             say("charging");
             if (!form || !desk.charge(*form))
                 fail("charging");
@@ -118,15 +118,15 @@ int main(int argc, char** argv)
             }
         }
         if (chance(5)) {
-            std::optional<vx::receipt> unused = desk.new_form(0);
+            std::optional<desk::receipt> unused = desk.new_form(0);
             say("voiding");
             if (!unused || !desk.void_unused(unused->header))
                 fail("voiding an unused number");
         }
         clock.set(vx::datetime{day} + hours{18});
-        const auto planned = desk.plan(vx::daily_settlement);
+        const auto planned = desk.plan(desk::daily_settlement);
         say("settling");
-        if (!planned || !desk.settle(vx::daily_settlement, *planned))
+        if (!planned || !desk.settle(desk::daily_settlement, *planned))
             fail("settling a day");
         if (chance(3)) {
             keep_latest_backup();

@@ -17,9 +17,9 @@ namespace {
 
 const QString operator_name = "管理员";
 
-std::optional<vx::condition_row> typed(vx::condition_check check)
+std::optional<desk::condition_row> typed(desk::condition_check check)
 {
-    if (check.verdict != vx::verdict::accepted)
+    if (check.verdict != desk::verdict::accepted)
         return std::nullopt;
     return check.row;
 }
@@ -31,7 +31,7 @@ QString payer_of(int lines)
     return "受检人" + QString::number(lines) + "项";
 }
 
-vx::receipt_line line_of(int index)
+desk::receipt_line line_of(int index)
 {
     static const std::array<std::array<const char*, 3>, 5> lines = {{
         {"XCG", "1", "12.5"},
@@ -46,57 +46,57 @@ vx::receipt_line line_of(int index)
             .price = vx::decimal::parse(QString(chosen[2]))};
 }
 
-std::optional<vx::receipt> desk_work::new_form(int lines)
+std::optional<desk::receipt> desk_work::new_form(int lines)
 {
-    const vx::number_choice number = vx::take_form_number(books_);
+    const desk::number_choice number = desk::take_form_number(books_);
     if (number.failure)
         return std::nullopt;
-    vx::receipt form{.header = {.number = number.number,
-                                .time = vx::now(),
-                                .payer = payer_of(lines),
-                                .cashier = operator_name,
-                                .department = "01"}};
+    desk::receipt form{.header = {.number = number.number,
+                                  .time = vx::now(),
+                                  .payer = payer_of(lines),
+                                  .cashier = operator_name,
+                                  .department = "01"}};
     for (int index = 0; index < lines; ++index)
         form.lines.push_back(line_of(index));
     return form;
 }
 
-bool desk_work::charge(vx::receipt& form)
+bool desk_work::charge(desk::receipt& form)
 {
-    return vx::charge_receipt(books_, form).ok();
+    return desk::charge_receipt(books_, form).ok();
 }
 
-bool desk_work::void_receipt(vx::receipt_header& header)
+bool desk_work::void_receipt(desk::receipt_header& header)
 {
-    return vx::void_receipt(books_, header).ok();
+    return desk::void_receipt(books_, header).ok();
 }
 
-bool desk_work::void_unused(vx::receipt_header& header)
+bool desk_work::void_unused(desk::receipt_header& header)
 {
-    return vx::void_unused_number(books_, header).ok();
+    return desk::void_unused_number(books_, header).ok();
 }
 
-std::optional<vx::condition_row> desk_work::daily_row()
+std::optional<desk::condition_row> desk_work::daily_row()
 {
-    const vx::daily_proposal proposal = vx::propose_daily(books_);
-    if (proposal.outcome == vx::daily_proposal::outcome::proposed)
+    const desk::daily_proposal proposal = desk::propose_daily(books_);
+    if (proposal.outcome == desk::daily_proposal::outcome::proposed)
         return proposal.row.begin ? std::optional(proposal.row) : std::nullopt;
-    if (proposal.outcome == vx::daily_proposal::outcome::failed)
+    if (proposal.outcome == desk::daily_proposal::outcome::failed)
         return std::nullopt;
     // The first settlement: the operator types the first receipt's number and the present moment.
     const vx::row_result first = books_.select_row("select 发票编号 from 发票记录 order by 发生时间 limit 1");
     if (!first.found())
         return std::nullopt;
     const auto begun =
-        typed(vx::check_daily(books_, proposal.row, vx::condition_column::begin_number, first[0].text()));
+        typed(desk::check_daily(books_, proposal.row, desk::condition_column::begin_number, first[0].text()));
     if (!begun)
         return std::nullopt;
-    return typed(vx::check_daily(books_, *begun, vx::condition_column::end, vx::to_text(vx::now())));
+    return typed(desk::check_daily(books_, *begun, desk::condition_column::end, vx::to_text(vx::now())));
 }
 
-std::optional<vx::condition_row> desk_work::rollup_row(const vx::settlement_kind& kind)
+std::optional<desk::condition_row> desk_work::rollup_row(const desk::settlement_kind& kind)
 {
-    const vx::rollup_proposal proposal = vx::propose_rollup(books_, kind);
+    const desk::rollup_proposal proposal = desk::propose_rollup(books_, kind);
     if (proposal.failed)
         return std::nullopt;
     std::optional<vx::date> begin = proposal.begin;
@@ -109,37 +109,38 @@ std::optional<vx::condition_row> desk_work::rollup_row(const vx::settlement_kind
                                                        {kind.flag_length, kind.lower_length});
         if (!range.found() || range[2] != vx::value(0) || range[0].is_null())
             return std::nullopt;
-        begin = vx::first_day_of_flag(range[0].text());
-        end = vx::first_day_of_flag(range[1].text());
+        begin = desk::first_day_of_flag(range[0].text());
+        end = desk::first_day_of_flag(range[1].text());
     }
-    if (!begin || !end || vx::flag_of(*end, kind.flag_length) >= vx::flag_of(vx::today(), kind.flag_length))
+    if (!begin || !end ||
+        desk::flag_of(*end, kind.flag_length) >= desk::flag_of(vx::today(), kind.flag_length))
         return std::nullopt;
     const auto begun =
-        typed(vx::check_rollup(books_, kind, {}, vx::condition_column::begin, vx::to_text(*begin)));
+        typed(desk::check_rollup(books_, kind, {}, desk::condition_column::begin, vx::to_text(*begin)));
     if (!begun)
         return std::nullopt;
-    return typed(vx::check_rollup(books_, kind, *begun, vx::condition_column::end, vx::to_text(*end)));
+    return typed(desk::check_rollup(books_, kind, *begun, desk::condition_column::end, vx::to_text(*end)));
 }
 
-std::optional<desk_work::settling> desk_work::plan(const vx::settlement_kind& kind)
+std::optional<desk_work::settling> desk_work::plan(const desk::settlement_kind& kind)
 {
-    const std::optional<vx::condition_row> row = kind.rolls_up() ? rollup_row(kind) : daily_row();
+    const std::optional<desk::condition_row> row = kind.rolls_up() ? rollup_row(kind) : daily_row();
     if (!row)
         return std::nullopt;
-    const vx::settlement_plan planned = vx::plan_settlement(books_, kind, *row);
-    if (planned.verdict != vx::verdict::accepted)
+    const desk::settlement_plan planned = desk::plan_settlement(books_, kind, *row);
+    if (planned.verdict != desk::verdict::accepted)
         return std::nullopt;
     const std::optional<QString> flag =
-        vx::flag_from_picker(kind, vx::format(vx::value(planned.proposal), kind.proposal_format));
+        desk::flag_from_picker(kind, vx::format(vx::value(planned.proposal), kind.proposal_format));
     if (!flag)
         return std::nullopt;
     return settling{*row, *flag};
 }
 
-bool desk_work::settle(const vx::settlement_kind& kind, const settling& planned)
+bool desk_work::settle(const desk::settlement_kind& kind, const settling& planned)
 {
-    return vx::settle(books_, kind, planned.row, planned.flag, operator_name).verdict ==
-           vx::verdict::accepted;
+    return desk::settle(books_, kind, planned.row, planned.flag, operator_name).verdict ==
+           desk::verdict::accepted;
 }
 
 bool desk_work::back_up()

@@ -14,7 +14,7 @@ namespace robustness {
 QString payer_of(int lines);
 
 /// Lines of the charge items XCG, GGN and XDT with quantities and prices that make fen add up.
-vx::receipt_line line_of(int index);
+desk::receipt_line line_of(int index);
 
 /// The desk's work through its rules alone, on the books of `books` at the moment of the replaceable
 /// clock: what the worker repeats and the fault tests strike. Each call answers whether the rule went
@@ -25,30 +25,30 @@ public:
 
     /// A new form on the next number with `lines` lines, as the cashier has typed it. Nothing where no
     /// number could be taken.
-    std::optional<vx::receipt> new_form(int lines);
-    [[nodiscard]] bool charge(vx::receipt& form);
+    std::optional<desk::receipt> new_form(int lines);
+    [[nodiscard]] bool charge(desk::receipt& form);
     /// Voids a stored receipt, or stores a form never charged as voided.
-    [[nodiscard]] bool void_receipt(vx::receipt_header& header);
+    [[nodiscard]] bool void_receipt(desk::receipt_header& header);
     /// A new form's offer to void its unused number, accepted.
-    [[nodiscard]] bool void_unused(vx::receipt_header& header);
+    [[nodiscard]] bool void_unused(desk::receipt_header& header);
 
     /// What the settle command books: the conditions and the flag the picker is answered with.
     struct settling {
-        vx::condition_row row;
+        desk::condition_row row;
         QString flag;
     };
     /// The settlement the kind proposes now: a day's from the first receipt it has not settled to the
     /// present moment, a roll-up's over the lower settlements after its latest one (all of them the
     /// first time), flagged by the kind's own proposal. Nothing where there is nothing to settle, or
     /// where a roll-up's period is not yet over.
-    std::optional<settling> plan(const vx::settlement_kind& kind);
-    [[nodiscard]] bool settle(const vx::settlement_kind& kind, const settling& planned);
+    std::optional<settling> plan(const desk::settlement_kind& kind);
+    [[nodiscard]] bool settle(const desk::settlement_kind& kind, const settling& planned);
 
     [[nodiscard]] bool back_up();
 
 private:
-    std::optional<vx::condition_row> daily_row();
-    std::optional<vx::condition_row> rollup_row(const vx::settlement_kind& kind);
+    std::optional<desk::condition_row> daily_row();
+    std::optional<desk::condition_row> rollup_row(const desk::settlement_kind& kind);
 
     vx::transaction& books_;
 };

@@ -1,4 +1,4 @@
-#include "export_workbook_reader.h"
+#include "tests/support/workbook_reader.h"
 
 #include "runtime/data/data_store.h"
 #include "runtime/data/export.h"
@@ -11,7 +11,7 @@
 namespace vx {
 namespace {
 
-using testing::workbook_reader;
+using test::workbook_reader;
 
 /// Two receipts as the receipts browser lists them, with a date column beside.
 class store_export : public ::testing::Test {

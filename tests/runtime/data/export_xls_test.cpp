@@ -1,4 +1,4 @@
-#include "export_workbook_reader.h"
+#include "tests/support/workbook_reader.h"
 
 #include "runtime/data/export.h"
 
@@ -15,7 +15,7 @@
 namespace vx {
 namespace {
 
-using testing::workbook_reader;
+using test::workbook_reader;
 
 xls_cell text(const QString& words)
 {

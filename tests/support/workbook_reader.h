@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vx::testing {
+namespace vx::test {
 
 /// A cell as a reader that we did not write finds it: its type, and its text or number.
 struct read_cell {
@@ -85,4 +85,4 @@ private:
     const void* handle_ = nullptr;
 };
 
-} // namespace vx::testing
+} // namespace vx::test
