@@ -19,6 +19,9 @@ struct control_defaults {
     std::optional<QString> text;
     std::optional<QString> pointer;
     bool original_size = false; ///< a picture shows at its own size
+    /// The pictures of a control with a list of them: pixels of this RGB colour show what lies behind
+    /// (runtime/ui/picture_list.h).
+    std::optional<vx::colour> picture_mask;
 };
 
 /// The framework's font: 宋体, 10 points, regular.

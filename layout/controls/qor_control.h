@@ -31,6 +31,9 @@ private:
             this->set_pointer(*look.pointer);
         if constexpr (std::derived_from<Runtime, vx::picture>)
             this->set_original_size(look.original_size);
+        if constexpr (requires(Runtime & made) { made.set_picture_mask_colour(vx::colour{}); })
+            if (look.picture_mask)
+                this->set_picture_mask_colour(*look.picture_mask);
         this->set_size(look.size.width, look.size.height);
     }
 };

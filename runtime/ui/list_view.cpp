@@ -1,7 +1,6 @@
 #include "runtime/ui/list_view.h"
 
 #include "runtime/ui/dispatch.h"
-#include "runtime/ui/qt/look.h"
 
 #include <QHeaderView>
 #include <QIcon>
@@ -47,8 +46,7 @@ list_view::list_view(control_host& host, QString name) : control(host, std::move
 
 int list_view::add_picture(const QString& name)
 {
-    pictures_.push_back(name);
-    return static_cast<int>(pictures_.size());
+    return pictures_.add(name);
 }
 
 int list_view::add_column(const QString& label, alignment align, int width)
@@ -68,8 +66,8 @@ int list_view::add_item(const QString& label, int picture)
     if (view->columnCount() == 0)
         view->setColumnCount(1);
     auto* item = new QTreeWidgetItem(view, QStringList{label});
-    if (picture >= 1 && picture <= static_cast<int>(pictures_.size()))
-        item->setIcon(0, qt::icon_of(pictures_[static_cast<std::size_t>(picture - 1)]));
+    if (const QIcon shown = pictures_.icon(picture); !shown.isNull())
+        item->setIcon(0, shown);
     return view->indexOfTopLevelItem(item) + 1;
 }
 

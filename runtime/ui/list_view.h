@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/ui/control.h"
+#include "runtime/ui/picture_list.h"
 
 #include <vector>
 
@@ -14,6 +15,9 @@ public:
 
     /// Answers the picture's number, from 1.
     int add_picture(const QString& name);
+    colour picture_mask_colour() const { return pictures_.mask_colour(); }
+    /// See picture_list.h; for the items added afterwards.
+    void set_picture_mask_colour(colour mask) { pictures_.set_mask_colour(mask); }
     /// `width` in units.
     int add_column(const QString& label, alignment align, int width);
     int add_item(const QString& label, int picture = 0);
@@ -31,7 +35,7 @@ public:
     virtual void selectionchanged(int /*index*/) {}
 
 private:
-    std::vector<QString> pictures_;
+    picture_list pictures_;
 };
 
 } // namespace vx

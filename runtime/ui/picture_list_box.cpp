@@ -1,7 +1,5 @@
 #include "runtime/ui/picture_list_box.h"
 
-#include "runtime/ui/qt/look.h"
-
 #include <QIcon>
 #include <QListWidget>
 
@@ -11,16 +9,14 @@ picture_list_box::picture_list_box(control_host& host, QString name) : list_box(
 
 int picture_list_box::add_picture(const QString& name)
 {
-    pictures_.push_back(name);
-    return static_cast<int>(pictures_.size());
+    return pictures_.add(name);
 }
 
 int picture_list_box::add_item(const QString& item, int picture)
 {
     const int index = add_item(item);
-    if (picture >= 1 && picture <= static_cast<int>(pictures_.size()))
-        static_cast<QListWidget*>(widget())->item(index - 1)->setIcon(
-            qt::icon_of(pictures_[static_cast<std::size_t>(picture - 1)]));
+    if (const QIcon shown = pictures_.icon(picture); !shown.isNull())
+        static_cast<QListWidget*>(widget())->item(index - 1)->setIcon(shown);
     return index;
 }
 

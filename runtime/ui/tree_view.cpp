@@ -1,7 +1,6 @@
 #include "runtime/ui/tree_view.h"
 
 #include "runtime/ui/dispatch.h"
-#include "runtime/ui/qt/look.h"
 
 #include <QIcon>
 #include <QTreeWidget>
@@ -44,8 +43,7 @@ tree_view::~tree_view() = default;
 
 int tree_view::add_picture(const QString& name)
 {
-    pictures_.push_back(name);
-    return static_cast<int>(pictures_.size());
+    return pictures_.add(name);
 }
 
 QTreeWidgetItem* tree_view::item(tree_handle handle) const
@@ -69,8 +67,8 @@ tree_handle tree_view::insert_item_last(tree_handle parent, const QString& label
     const tree_handle handle = next_handle_++;
     made->setData(0, handle_role, handle);
     made->setData(0, picture_role, picture);
-    if (picture >= 1 && picture <= static_cast<int>(pictures_.size()))
-        made->setIcon(0, qt::icon_of(pictures_[static_cast<std::size_t>(picture - 1)]));
+    if (const QIcon shown = pictures_.icon(picture); !shown.isNull())
+        made->setIcon(0, shown);
     items_[handle] = made;
     return handle;
 }

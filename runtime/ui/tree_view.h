@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/ui/control.h"
+#include "runtime/ui/picture_list.h"
 
 #include <cstdint>
 #include <map>
@@ -35,6 +36,9 @@ public:
     ~tree_view() override;
 
     int add_picture(const QString& name);
+    colour picture_mask_colour() const { return pictures_.mask_colour(); }
+    /// See picture_list.h; for the items added afterwards.
+    void set_picture_mask_colour(colour mask) { pictures_.set_mask_colour(mask); }
     /// Inserts as the last child of `parent` (0: at the top); no_item where `parent` names none.
     tree_handle insert_item_last(tree_handle parent, const QString& label, int picture);
     /// Removes the item with everything below it; 0 empties the tree. False where there is no such item.
@@ -62,7 +66,7 @@ private:
     QTreeWidgetItem* item(tree_handle handle) const;
     tree_handle handle_of(const QTreeWidgetItem* item) const;
 
-    std::vector<QString> pictures_;
+    picture_list pictures_;
     std::map<tree_handle, QTreeWidgetItem*> items_;
     tree_handle next_handle_ = 1;
     bool lines_at_root_ = false;

@@ -2,9 +2,6 @@
 
 #include "runtime/paint/desk_colours.h"
 #include "runtime/paint/desk_fonts.h"
-#include "runtime/paint/picture_library.h"
-
-#include <QPixmap>
 
 #include <cmath>
 
@@ -13,12 +10,6 @@ namespace vx::qt {
 QColor to_qcolor(colour code)
 {
     return vx::to_qcolor(code).value_or(Qt::transparent);
-}
-
-QIcon icon_of(const QString& picture)
-{
-    const QImage found = load_picture(picture);
-    return found.isNull() ? QIcon() : QIcon(QPixmap::fromImage(found));
 }
 
 int font_pixels(int points)

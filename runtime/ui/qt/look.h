@@ -8,7 +8,6 @@
 #include <QColor>
 #include <QCursor>
 #include <QFont>
-#include <QIcon>
 #include <QPalette>
 
 namespace vx::qt {
@@ -20,8 +19,6 @@ int font_pixels(int points);
 Qt::CursorShape to_cursor(const QString& pointer);
 /// The letter after a single "&", upper-cased; none where there is none.
 QChar access_key_of(const QString& text);
-/// A built-in picture (runtime/paint/picture_library.h); empty where there is none.
-QIcon icon_of(const QString& picture);
 /// The fixed light palette of the desk.
 QPalette desk_palette();
 

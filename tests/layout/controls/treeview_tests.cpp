@@ -148,5 +148,7 @@ TEST_F(treeview, has_the_framework_look)
     EXPECT_EQ(tree.background_colour(), plain.background_colour());
     EXPECT_EQ(tree.border(), vx::border_style::lowered);
     EXPECT_TRUE(tree.lines_at_root());
+    EXPECT_EQ(tree.picture_mask_colour(), vx::rgb(192, 192, 192));
+    EXPECT_EQ(plain.picture_mask_colour(), vx::colours::transparent);
     EXPECT_EQ(tree.constraint(), constraint_variables{});
 }
