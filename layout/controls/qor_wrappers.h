@@ -40,6 +40,12 @@ using qor_picturelistbox = qor_control<vx::picture_list_box, picturelistbox_defa
 using qor_radiobutton = qor_control<vx::radio_button, radiobutton_defaults>;
 using qor_richtextedit = qor_control<vx::rich_text_edit, richtextedit_defaults>;
 using qor_statichyperlink = qor_control<vx::static_hyperlink, statichyperlink_defaults>;
-/// Its pages are user objects made on it, qor_panels mostly.
-using qor_tab = qor_control<vx::tab, tab_defaults>;
+/// Its pages are user objects made on it, qor_panels mostly. Pressing a tab gives it the focus.
+class qor_tab : public qor_control<vx::tab, tab_defaults> {
+public:
+    qor_tab(vx::control_host& host, QString name) : qor_control(host, std::move(name))
+    {
+        set_focus_on_button_down(true);
+    }
+};
 using qor_vscrollbar = qor_control<vx::v_scroll_bar, vscrollbar_defaults>;

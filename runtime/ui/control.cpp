@@ -152,8 +152,19 @@ void control::set_visible(bool visible)
 void control::set_tab_order(int order)
 {
     tab_order_ = order;
-    if (widget_->focusPolicy() != Qt::NoFocus)
-        widget_->setFocusPolicy(order > 0 ? Qt::StrongFocus : Qt::ClickFocus);
+    show_focus_policy();
+}
+
+void control::show_focus_policy()
+{
+    // A widget that never takes the focus stays so; the runtime's own walk of tab stops reads
+    // tab_order, so Qt's Tab focus only keeps the widget able to take the focus from code.
+    if (widget_->focusPolicy() == Qt::NoFocus)
+        return;
+    if (focus_on_click())
+        widget_->setFocusPolicy(tab_order_ > 0 ? Qt::StrongFocus : Qt::ClickFocus);
+    else
+        widget_->setFocusPolicy(Qt::TabFocus);
 }
 
 void control::set_pointer(const QString& name)

@@ -117,6 +117,10 @@ protected:
     /// The letter after "&" in the text of a control that Alt with the letter presses ("确认[&O]");
     /// none for the kinds that have no access key.
     virtual QChar access_key() const { return {}; }
+    /// Whether pressing the mouse on the control gives it the focus; asked by show_focus_policy().
+    virtual bool focus_on_click() const { return true; }
+    /// Lets the widget take the focus by the mouse or not, as focus_on_click() now answers.
+    void show_focus_policy();
     /// What the access key does: a button is clicked, at once.
     virtual void press() {}
     /// The user leaves the control or presses Enter in it: an edit raises `modified` here.

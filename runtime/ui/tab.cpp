@@ -36,7 +36,7 @@ private:
 tab::tab(control_host& host, QString name) : control(host, std::move(name), new QTabWidget)
 {
     auto* pages = as_tab(widget());
-    pages->setFocusPolicy(Qt::ClickFocus);
+    show_focus_policy();
     QObject::connect(pages, &QTabWidget::currentChanged, [this](int index) {
         const int old = shown_;
         shown_ = index + 1;
@@ -63,6 +63,12 @@ void tab::refresh_labels()
     auto* pages = as_tab(widget());
     for (std::size_t i = 0; i < controls().size(); ++i)
         pages->setTabText(static_cast<int>(i), controls()[i]->text());
+}
+
+void tab::set_focus_on_button_down(bool on)
+{
+    focus_on_button_down_ = on;
+    show_focus_policy();
 }
 
 void tab::adopt(control& page)

@@ -18,11 +18,16 @@ public:
     int selected_tab() const;
     /// Labels the page with the text of its user object again, after that changed.
     void refresh_labels();
+    /// Whether pressing a tab with the mouse gives the tab control the focus; off, the focus stays
+    /// where it was, and the keyboard reaches the tabs through the tab order alone.
+    bool focus_on_button_down() const { return focus_on_button_down_; }
+    void set_focus_on_button_down(bool on);
 
     virtual void selectionchanged(int /*oldindex*/, int /*newindex*/) {}
 
 protected:
     QWidget* surface() override { return widget(); }
+    bool focus_on_click() const override { return focus_on_button_down_; }
     void adopt(control& page) override;
     void release(control& page) override;
 
@@ -31,6 +36,7 @@ private:
     static void page_resized(control& page);
 
     int shown_ = 0;
+    bool focus_on_button_down_ = false;
 };
 
 } // namespace vx

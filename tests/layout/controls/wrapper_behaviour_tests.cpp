@@ -5,6 +5,7 @@
 #include "layout/controls/qor_dropdownlistbox.h"
 #include "layout/controls/qor_editmask.h"
 #include "layout/controls/qor_wrappers.h"
+#include "runtime/ui/user_object.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
 
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -61,6 +64,27 @@ public:
     }
 
     QStringList notes;
+};
+
+/// Pages under the framework's tab and under the runtime's own, beside an edit.
+class tabs_window : public host_window {
+public:
+    tabs_window()
+    {
+        line.set_tab_order(10);
+        framework.set_position(0, 200);
+        plain.set_position(1400, 200);
+        plain.set_size(1152, 864);
+        for (vx::user_object* page : {&first, &second, &plain_first, &plain_second})
+            page->set_text(page->name());
+    }
+    qor_singlelineedit line{*this, "sle_1"};
+    qor_tab framework{*this, "tab_1"};
+    vx::user_object first{framework, "一"};
+    vx::user_object second{framework, "二"};
+    vx::tab plain{*this, "tab_2"};
+    vx::user_object plain_first{plain, "甲"};
+    vx::user_object plain_second{plain, "乙"};
 };
 
 class band_bar_window : public host_window {
@@ -134,4 +158,22 @@ TEST(wrappers, a_static_text_tells_its_holder_of_the_mouse_and_its_size)
     EXPECT_EQ(bar.notes, (QStringList{QString("down %1,%2").arg(vx::x_to_units(14)).arg(vx::y_to_units(8)),
                                       QString("up %1,%2").arg(vx::x_to_units(28)).arg(vx::y_to_units(8)),
                                       "resize 900x40"}));
+}
+
+TEST(wrappers, pressing_a_tab_takes_the_focus_on_the_framework_tab_alone)
+{
+    tabs_window* window = vx::open_window<tabs_window>();
+    ASSERT_NE(window, nullptr);
+    vx::test::wait_until_active(*window);
+    for (const char* name : {"tab_2", "tab_1"}) {
+        SCOPED_TRACE(name);
+        window->line.set_focus();
+        vx::test::settle();
+        ASSERT_EQ(vx::test::focused_control(), "sle_1");
+        QTabBar* bar = vx::test::find<QTabWidget>(name)->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        vx::test::settle();
+        EXPECT_EQ(vx::test::find<QTabWidget>(name)->currentIndex(), 1);
+        EXPECT_EQ(vx::test::focused_control(), name == QString("tab_1") ? "tab_1" : "sle_1");
+    }
 }
