@@ -16,7 +16,16 @@ constexpr double unbounded = 1e7;
 /// Between a button's picture and its label, as the desk's other buttons have it.
 constexpr double picture_gap = 4;
 
-int horizontal(alignment align)
+int wrapping(const QString& text, const QFontMetricsF& metrics, double width)
+{
+    // Breaking inside a word only where a word is wider than the box keeps Latin words whole.
+    const QRectF words = metrics.boundingRect(QRectF(0, 0, width, unbounded), Qt::TextWordWrap, text);
+    return words.width() > width + 0.01 ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
+}
+
+} // namespace
+
+Qt::Alignment horizontal_alignment(alignment align)
 {
     switch (align) {
     case alignment::right:
@@ -28,15 +37,6 @@ int horizontal(alignment align)
     }
     return Qt::AlignLeft;
 }
-
-int wrapping(const QString& text, const QFontMetricsF& metrics, double width)
-{
-    // Breaking inside a word only where a word is wider than the box keeps Latin words whole.
-    const QRectF words = metrics.boundingRect(QRectF(0, 0, width, unbounded), Qt::TextWordWrap, text);
-    return words.width() > width + 0.01 ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
-}
-
-} // namespace
 
 double text_inset(border_style border, paint_target target)
 {
@@ -62,12 +62,12 @@ void draw_text(QPainter& painter, const QString& text, const QFont& font, const 
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
     if (wraps) {
-        painter.drawText(box, wrapping(text, metrics, box.width()) | horizontal(align) | Qt::AlignVCenter,
-                         text);
+        painter.drawText(
+            box, wrapping(text, metrics, box.width()) | horizontal_alignment(align) | Qt::AlignVCenter, text);
         return;
     }
     // A face's leading may make a line a little taller than its box: it shows whole.
-    const int flags = Qt::TextSingleLine | Qt::TextDontClip | horizontal(align) | Qt::AlignVCenter;
+    const int flags = Qt::TextSingleLine | Qt::TextDontClip | horizontal_alignment(align) | Qt::AlignVCenter;
     const double natural = metrics.horizontalAdvance(text);
     if (natural <= box.width()) {
         painter.drawText(box, flags, text);

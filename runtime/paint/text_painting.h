@@ -21,6 +21,9 @@ namespace vx {
 /// at the field's edges, where the printed forms expect it.
 double text_inset(border_style border, paint_target target);
 
+/// The toolkit's horizontal alignment flag for a field's alignment.
+Qt::Alignment horizontal_alignment(alignment align);
+
 /// The height that a text needs when it wraps within `width`: breaking between words and between Han
 /// characters, and inside a word only where it is wider than the whole width. 0 for a text that fits on
 /// one line, which never makes its box grow, whatever the face's leading.

@@ -6,6 +6,7 @@
 
 #include "runtime/paint/desk_colours.h"
 #include "runtime/paint/desk_fonts.h"
+#include "runtime/paint/text_painting.h"
 
 #include <QLineEdit>
 #include <QPalette>
@@ -21,19 +22,6 @@ colour evaluated_colour(const data_store& store, const QString& formula, colour 
     if (formula.isEmpty())
         return fixed;
     return static_cast<colour>(store.evaluate(formula, row).to_integer().value_or(fixed));
-}
-
-Qt::Alignment horizontal(alignment align)
-{
-    switch (align) {
-    case alignment::right:
-        return Qt::AlignRight;
-    case alignment::centre:
-        return Qt::AlignHCenter;
-    case alignment::left:
-        break;
-    }
-    return Qt::AlignLeft;
 }
 
 } // namespace
@@ -63,7 +51,7 @@ void dress_editor(QWidget& editor, const data_store& store, const object_definit
     editor.setAutoFillBackground(true);
     editor.setFont(desk_font(object.font, paint_target::screen));
     if (auto* line = qobject_cast<QLineEdit*>(&editor))
-        line->setAlignment(horizontal(object.align) | Qt::AlignVCenter);
+        line->setAlignment(horizontal_alignment(object.align) | Qt::AlignVCenter);
 }
 
 std::unique_ptr<cell_editor> make_cell_editor(QWidget& parent, data_store& store,
