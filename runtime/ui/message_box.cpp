@@ -1,6 +1,7 @@
 #include "runtime/ui/message_box.h"
 
 #include "runtime/ui/qt/activation.h"
+#include "runtime/ui/qt/stays_up.h"
 #include "runtime/ui/qt/windows.h"
 
 #include <QApplication>
@@ -68,6 +69,8 @@ int message_box(const QString& title, const QString& text, box_icon icon, box_bu
     box.setObjectName("message_box");
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    // It has no minimise box: minimised by the window manager, it would leave the desk waiting.
+    qt::stay_up(box);
     std::vector<QPushButton*> added;
     // One role for all keeps them in this order on every desktop, and Escape does only what is set
     // below.

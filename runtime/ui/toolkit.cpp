@@ -1,11 +1,14 @@
 #include "runtime/ui/application.h"
 
+#include "runtime/paint/picture_library.h"
 #include "runtime/ui/qt/key_watch.h"
 #include "runtime/ui/qt/look.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -37,6 +40,8 @@ void prepare_toolkit()
     QApplication::setStyle(new desk_style);
     QApplication::setPalette(qt::desk_palette());
     QApplication::setFont(qt::to_qfont(font{.points = 9}));
+    // Every window of the desk shows the program's own icon in its title bar.
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(load_picture(u"AppIcon!"))));
 
     static QTranslator* chinese = nullptr;
     if (!chinese) {

@@ -5,6 +5,7 @@
 #include "runtime/ui/mdi_client.h"
 #include "runtime/ui/qt/activation.h"
 #include "runtime/ui/qt/look.h"
+#include "runtime/ui/qt/stays_up.h"
 #include "runtime/ui/qt/tab_stops.h"
 #include "runtime/ui/qt/windows.h"
 
@@ -41,22 +42,7 @@ class window_surface : public QWidget {
 public:
     explicit window_surface(vx::window& owner) : owner_(owner) {}
 
-    /// A window manager may offer a minimise box on every window (openbox does, whatever the hints
-    /// say): a window without one of its own comes back at once, so that a modal window cannot hide
-    /// and leave the desk waiting for it.
-    bool stays_up = false;
-
 protected:
-    void changeEvent(QEvent* event) override
-    {
-        QWidget::changeEvent(event);
-        if (event->type() == QEvent::WindowStateChange && stays_up && isWindow() && isMinimized()) {
-            QTimer::singleShot(0, this, [this] {
-                setWindowState(windowState() & ~Qt::WindowMinimized);
-                qt::activate(*this);
-            });
-        }
-    }
     void resizeEvent(QResizeEvent* event) override
     {
         QWidget::resizeEvent(event);
@@ -255,7 +241,8 @@ void window::build(window* parent, mdi_client* client)
     const bool framed = style_.title_bar && style_.type != window_type::child;
     frame_ = framed ? titled_frame : extent{};
     const Qt::WindowFlags hints = hints_of(style_);
-    static_cast<window_surface*>(client_.data())->stays_up = !style_.minimise_box;
+    if (!style_.minimise_box)
+        qt::stay_up(*client_);
     if (client) {
         auto* sheet = new sheet_frame(*this);
         sheet->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -289,11 +276,13 @@ void window::fit_client()
     for (control* child : controls()) {
         if (!child->visible() || child->width() <= 0 || child->height() <= 0)
             continue;
-        const rect at = child->pixels();
-        right = std::max(right, at.x + at.width);
-        bottom = std::max(bottom, at.y + at.height);
-        left_margin = std::min(left_margin, std::max(0, at.x));
-        top_margin = std::min(top_margin, std::max(0, at.y));
+        // Where its widget stands: a drop-down list's control reaches down as far as its list
+        // drops, below the field that shows.
+        const QRect at = child->widget()->geometry();
+        right = std::max(right, at.x() + at.width());
+        bottom = std::max(bottom, at.y() + at.height());
+        left_margin = std::min(left_margin, std::max(0, at.x()));
+        top_margin = std::min(top_margin, std::max(0, at.y()));
     }
     QSize client(x_to_pixels(style_.place.width) - frame_.width,
                  y_to_pixels(style_.place.height) - frame_.height);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QIcon>
 #include <QLineEdit>
 
 namespace {
@@ -16,6 +17,7 @@ TEST(win_xianshipass, shows_the_text_exactly_and_answers_nothing_even_when_edite
     for (const QString shown : {" 口令：Ab12 ", ""}) {
         vx::test::expect_window("win_xianshipass", [&](vx::window& window) {
             EXPECT_EQ(window.title(), "");
+            EXPECT_FALSE(vx::test::find("win_xianshipass")->windowIcon().isNull()) << "the program's icon";
             EXPECT_EQ(vx::test::focused_control(), "sle_1");
             auto* line = vx::test::find<QLineEdit>("sle_1");
             EXPECT_EQ(line->text(), shown);

@@ -1,6 +1,7 @@
 // Controls and windows keep their geometry in layout units and show it in pixels.
 
 #include "runtime/ui/command_button.h"
+#include "runtime/ui/drop_down_list_box.h"
 #include "runtime/ui/static_text.h"
 #include "runtime/ui/user_object.h"
 #include "runtime/ui/window_registry.h"
@@ -117,6 +118,24 @@ TEST(geometry, the_client_area_grows_until_all_controls_fit)
     const QRect far = vx::test::find("far")->geometry();
     const QSize client = vx::test::find("far")->parentWidget()->size();
     EXPECT_EQ(client, QSize(far.right() + 1 + far.left(), far.bottom() + 1 + far.top()));
+}
+
+// A drop-down list near the bottom, whose list drops far below the window: only its field counts.
+class with_a_list : public vx::window {
+public:
+    with_a_list() : window({.place = {0, 0, 1403, 548}})
+    {
+        choice.set_position(27, 280);
+        choice.set_size(1000, 400);
+    }
+    vx::drop_down_list_box choice{*this, "choice"};
+};
+
+TEST(geometry, a_drop_down_list_counts_with_its_field_alone)
+{
+    vx::open_window<with_a_list>();
+    const QSize client = vx::test::find("choice")->parentWidget()->size();
+    EXPECT_EQ(client, QSize(vx::x_to_pixels(1403) - 6, vx::y_to_pixels(548) - 25));
 }
 
 } // namespace

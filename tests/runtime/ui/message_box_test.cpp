@@ -4,11 +4,14 @@
 #include "runtime/ui/message_box.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
+#include "tests/support/widgets.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QWidget>
 
 namespace {
 
@@ -38,6 +41,21 @@ TEST(message_box, answers_the_number_of_the_button_pressed)
     }
     vx::test::expect_box("错误", "系统无法连接到数据库!", 1);
     EXPECT_EQ(vx::message_box("错误", "系统无法连接到数据库!", box_icon::stop_sign), 1);
+}
+
+// The window manager may offer a minimise box that the box does not have: a box hidden so would
+// leave the desk waiting for an answer nobody can give.
+TEST(message_box, comes_back_at_once_when_minimised)
+{
+    vx::test::expect_box("提示", "继续吗?", [] {
+        QWidget* box = vx::test::find_widget("message_box");
+        ASSERT_NE(box, nullptr);
+        box->setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(box->isMinimized());
+        vx::test::press(Qt::Key_Return);
+    });
+    EXPECT_EQ(vx::message_box("提示", "继续吗?", box_icon::question, box_buttons::yes_no), 1);
 }
 
 TEST(message_box, a_box_that_is_not_expected_or_not_as_expected_fails_the_test_and_hangs_nothing)
