@@ -21,7 +21,7 @@ const control_defaults listbox_defaults{{549, 452}, framework_font, colours::win
 const control_defaults listview_defaults{{549, 452}, framework_font, colours::window_text, {}, border_style::lowered, {}, {}, false, colours::transparent};
 const control_defaults multilineedit_defaults{{549, 452}, framework_font, colours::window_text, {}, border_style::lowered, "none"};
 const control_defaults picture_defaults{.size = {165, 144}, .original_size = true};
-const control_defaults picturebutton_defaults{{288, 108}, framework_font, {}, {}, {}, "TEXT"};
+const control_defaults picturebutton_defaults{{288, 108}, framework_font, {}, {}, {}, "TEXT", {}, true, {}, vx::vertical_alignment::centre};
 const control_defaults picturehyperlink_defaults{.size = {165, 144}, .pointer = "HyperLink!", .original_size = true};
 const control_defaults picturelistbox_defaults{{549, 452}, framework_font, colours::window_text, {}, border_style::lowered, {}, {}, false, colours::transparent};
 const control_defaults radiobutton_defaults{{457, 92}, framework_font, colours::window_text, colours::button_face, {}, "none"};

@@ -22,6 +22,9 @@ struct control_defaults {
     /// The pictures of a control with a list of them: pixels of this RGB colour show what lies behind
     /// (runtime/ui/picture_list.h).
     std::optional<vx::colour> picture_mask;
+    /// Where a picture button's label stands in its height; the framework's vtextalign 2 is the
+    /// middle.
+    std::optional<vx::vertical_alignment> vertical_text;
 };
 
 /// The framework's font: 宋体, 10 points, regular.

@@ -40,6 +40,8 @@ struct font {
 };
 
 enum class alignment { left, right, centre };
+/// Where a label stands in the height of its control.
+enum class vertical_alignment { top, centre, bottom };
 
 /// What an edit makes of the letters typed into it.
 enum class letter_case { any, upper, lower };

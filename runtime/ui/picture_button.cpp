@@ -7,6 +7,10 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <algorithm>
 
 namespace vx {
 
@@ -24,6 +28,34 @@ protected:
         }
         event->accept();
         drag_control(*this, QPixmap::fromImage(load_picture(owner_.picture_)));
+    }
+
+    /// Qt's own button centres its label; at the top or the bottom the label is drawn in a strip of
+    /// the contents as high as the taller of the picture and the text.
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (owner_.vertical_ == vertical_alignment::centre) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        QStylePainter on(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        on.drawControl(QStyle::CE_PushButtonBevel, option);
+        QStyleOptionButton label = option;
+        label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        const int strip = std::max(icon().isNull() ? 0 : iconSize().height(), fontMetrics().height());
+        if (owner_.vertical_ == vertical_alignment::top)
+            label.rect.setHeight(std::min(strip, label.rect.height()));
+        else
+            label.rect.setTop(std::max(label.rect.top(), label.rect.bottom() + 1 - strip));
+        on.drawControl(QStyle::CE_PushButtonLabel, label);
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+            on.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
     }
 
 private:
@@ -52,6 +84,12 @@ void picture_button::set_text_alignment(alignment align)
     align_ = align;
     const char* side = align == alignment::left ? "left" : align == alignment::right ? "right" : "center";
     widget()->setStyleSheet(QString("text-align: %1").arg(side));
+}
+
+void picture_button::set_vertical_text_alignment(vertical_alignment align)
+{
+    vertical_ = align;
+    widget()->update();
 }
 
 void picture_button::show_picture()

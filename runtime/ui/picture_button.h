@@ -18,6 +18,10 @@ public:
     void set_disabled_picture_name(const QString& name);
     alignment text_alignment() const { return align_; }
     void set_text_alignment(alignment align);
+    /// The picture and the text stand together at the top, in the middle (the runtime's own) or at
+    /// the bottom of the button.
+    vertical_alignment vertical_text_alignment() const { return vertical_; }
+    void set_vertical_text_alignment(vertical_alignment align);
     bool drag_auto() const { return drag_auto_; }
     void set_drag_auto(bool on) { drag_auto_ = on; }
 
@@ -28,6 +32,7 @@ private:
     QString picture_;
     QString disabled_picture_;
     alignment align_ = alignment::centre;
+    vertical_alignment vertical_ = vertical_alignment::centre;
     bool drag_auto_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "layout/controls/qor_dropdownlistbox.h"
 #include "layout/controls/qor_editmask.h"
 #include "layout/controls/qor_graph.h"
+#include "layout/controls/qor_treeview.h"
 #include "layout/controls/qor_wrappers.h"
 
 #include "../panel/host_window.h"
@@ -129,4 +130,14 @@ TEST(wrappers, pictures_show_at_their_own_size)
     host_window& window = open_host();
     EXPECT_TRUE(qor_picture(window, "p_1").original_size());
     EXPECT_TRUE(qor_picturehyperlink(window, "p_2").original_size());
+}
+
+TEST(wrappers, picture_lists_mask_and_picture_buttons_centre_their_label)
+{
+    host_window& window = open_host();
+    EXPECT_EQ(qor_treeview(window, "tv_1").picture_mask_colour(), vx::rgb(192, 192, 192));
+    EXPECT_EQ(qor_listview(window, "lv_1").picture_mask_colour(), vx::colours::transparent);
+    EXPECT_EQ(qor_picturelistbox(window, "plb_1").picture_mask_colour(), vx::colours::transparent);
+    EXPECT_EQ(qor_dropdownpicturelistbox(window, "ddplb_1").picture_mask_colour(), vx::colours::transparent);
+    EXPECT_EQ(qor_picturebutton(window, "pb_1").vertical_text_alignment(), vx::vertical_alignment::centre);
 }
