@@ -40,8 +40,9 @@ double band_painter::state::needed(compiled_object& object, position at, double 
         return report ? nested_height(*report, scale, at) : 0;
     }
     const QFont font = desk_font(object.definition->font, target, scale);
-    const double inset = text_inset(object.definition->border, target);
-    return wrapped_height(text_of(object, at), font, measuring_device(), object.box.width() - 2 * inset);
+    const object_definition& shown = *object.definition;
+    return wrapped_height(text_of(object, at), font, measuring_device(),
+                          text_room(object.box, shown.align, shown.border, target).width());
 }
 
 grown band_painter::state::grow(compiled_object& object, position at)

@@ -75,9 +75,9 @@ void band_painter::state::paint_object(QPainter& painter, compiled_object& objec
         }
         if (ink) {
             painter.setPen(*ink);
-            const double inset = text_inset(definition.border, target);
             draw_text(painter, text_of(object, at), font_of(object, painter, scale),
-                      box.adjusted(inset, 0, -inset, 0), definition.align, object.grows);
+                      text_room(box, definition.align, definition.border, target), definition.align,
+                      object.grows);
         }
         break;
     }

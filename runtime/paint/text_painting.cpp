@@ -38,9 +38,11 @@ Qt::Alignment horizontal_alignment(alignment align)
     return Qt::AlignLeft;
 }
 
-double text_inset(border_style border, paint_target target)
+QRectF text_room(const QRectF& box, alignment align, border_style border, paint_target target)
 {
-    return border != border_style::none && target == paint_target::screen ? 1 : 0;
+    if (border == border_style::none || target == paint_target::paper || align == alignment::centre)
+        return box;
+    return align == alignment::left ? box.adjusted(1, 0, 0, 0) : box.adjusted(0, 0, -1, 0);
 }
 
 double wrapped_height(const QString& text, const QFont& font, const QPaintDevice& device, double width)

@@ -16,10 +16,11 @@ namespace vx {
 // Texts in data objects: centred vertically and never elided. Fonts are those of desk_font(), sized for
 // the device that measures or paints them, and every length is in dots.
 
-/// How far a field's text keeps from each side of the field, in dots: one on screen where the field has a
-/// border, so that text at the left or right edge stands clear of the border's line. Paper keeps its text
-/// at the field's edges, where the printed forms expect it.
-double text_inset(border_style border, paint_target target);
+/// The room for a field's text in its box, in dots: on screen, a field with a border keeps its text a
+/// dot from the border on the side to which the text is aligned, so that the border's line does not
+/// touch it; centred text keeps the whole width. Paper keeps its text at the field's edges, where the
+/// printed forms expect it.
+QRectF text_room(const QRectF& box, alignment align, border_style border, paint_target target);
 
 /// The toolkit's horizontal alignment flag for a field's alignment.
 Qt::Alignment horizontal_alignment(alignment align);

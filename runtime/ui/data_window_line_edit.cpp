@@ -12,9 +12,11 @@ namespace vx {
 
 data_window_line_edit::data_window_line_edit(QWidget& parent, const object_definition& object,
                                              value_kind kind, std::function<void()> edited)
-    : QLineEdit(&parent), case_(object.case_conversion),
-      inset_(qRound(text_inset(object.border, paint_target::screen))), edited_(std::move(edited))
+    : QLineEdit(&parent), case_(object.case_conversion), edited_(std::move(edited))
 {
+    const QRectF room = text_room({0, 0, 100, 1}, object.align, object.border, paint_target::screen);
+    left_inset_ = qRound(room.left());
+    right_inset_ = qRound(100 - room.right());
     if (object.edit == edit_style::mask && !object.mask.isEmpty())
         mask_.emplace(object.mask, kind);
     if (object.edit_limit > 0 && !mask_)
@@ -41,7 +43,8 @@ void data_window_line_edit::line_up()
     const double baseline = (height() - exact.height()) / 2 + exact.ascent();
     const int top = qRound(baseline) - qRound(exact.ascent());
     const int cursor = alignment() & Qt::AlignRight ? 2 : 0;
-    setTextMargins(inset_ - inner, top, inset_ - inner - cursor, height() - top - fontMetrics().height());
+    setTextMargins(left_inset_ - inner, top, right_inset_ - inner - cursor,
+                   height() - top - fontMetrics().height());
 }
 
 void data_window_line_edit::resizeEvent(QResizeEvent* event)

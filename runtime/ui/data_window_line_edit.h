@@ -36,7 +36,9 @@ private:
 
     std::optional<edit_mask> mask_;
     letter_case case_ = letter_case::any;
-    int inset_ = 0; ///< pixels between a bordered cell's edge and its text
+    // Pixels between a bordered cell's edges and its text, as the painter keeps them.
+    int left_inset_ = 0;
+    int right_inset_ = 0;
     std::function<void()> edited_;
 };
 

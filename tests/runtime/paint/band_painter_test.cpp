@@ -190,12 +190,13 @@ std::pair<int, int> ink_across(alignment align, border_style border, paint_targe
 }
 
 // On screen a border's line would touch text set at the field's edge; paper keeps the forms' places.
+// Centred text keeps the field's whole width.
 TEST(field_painting, text_keeps_a_dot_from_a_border_on_screen_and_its_place_on_paper)
 {
-    for (const alignment align : {alignment::left, alignment::right}) {
-        SCOPED_TRACE(align == alignment::left ? "left" : "right");
+    for (const alignment align : {alignment::left, alignment::right, alignment::centre}) {
+        SCOPED_TRACE(static_cast<int>(align));
         const auto [plain_first, plain_last] = ink_across(align, border_style::none, paint_target::screen);
-        const int towards = align == alignment::left ? 1 : -1;
+        const int towards = align == alignment::left ? 1 : align == alignment::right ? -1 : 0;
         for (const border_style border : {border_style::box, border_style::lowered}) {
             const auto [first, last] = ink_across(align, border, paint_target::screen);
             EXPECT_EQ(first, plain_first + towards);
