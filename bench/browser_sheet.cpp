@@ -1,5 +1,6 @@
 #include "bench/browser_sheet.h"
 
+#include "bench/shown_window.h"
 #include "runtime/ui/masked_edit.h"
 #include "runtime/ui/window_registry.h"
 
@@ -13,19 +14,10 @@ namespace bench {
 
 namespace {
 
-/// A widget of the browser that is open; one closed before may not be gone yet.
+/// A widget of the browser that is open.
 QWidget* widget_named(const QString& name)
 {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible() || !(top->objectName() == "win_shoufeiqingkuang" ||
-                                   top->findChild<QWidget*>("win_shoufeiqingkuang")))
-            continue;
-        if (top->objectName() == name)
-            return top;
-        if (QWidget* found = top->findChild<QWidget*>(name))
-            return found;
-    }
-    throw std::runtime_error("no widget " + name.toStdString());
+    return widget_in("win_shoufeiqingkuang", name);
 }
 
 /// Puts a time into a field as typed, and leaves it.
@@ -85,8 +77,7 @@ void browser_sheet::click_title(const QString& column)
 
 void browser_sheet::repaint()
 {
-    QApplication::processEvents();
-    widget_named("win_shoufeiqingkuang")->window()->repaint();
+    repaint_window("win_shoufeiqingkuang");
 }
 
 } // namespace bench

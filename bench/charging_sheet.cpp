@@ -1,6 +1,7 @@
 #include "bench/charging_sheet.h"
 
 #include "app/charging/charging_form.h"
+#include "bench/shown_window.h"
 #include "runtime/ui/window_registry.h"
 
 #include <QAbstractButton>
@@ -11,20 +12,6 @@
 #include <stdexcept>
 
 namespace bench {
-
-namespace {
-
-/// The top-level widget that shows the window of that class, or null.
-QWidget* shown_window(const QString& class_name)
-{
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && (top->objectName() == class_name || top->findChild<QWidget*>(class_name)))
-            return top;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 charging_sheet::charging_sheet() : window_(vx::open_window<desk::win_menzhenshoufei>())
 {
@@ -69,9 +56,7 @@ double charging_sheet::charge()
 
 void charging_sheet::repaint()
 {
-    QApplication::processEvents();
-    if (QWidget* shown = shown_window("win_menzhenshoufei"))
-        shown->repaint();
+    repaint_window("win_menzhenshoufei");
 }
 
 } // namespace bench

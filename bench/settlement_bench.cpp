@@ -1,5 +1,5 @@
-// Settling the last day, month and year of the ten years, with the statistics grid and the printed
-// report, as the settlement run panel does once the operator confirms.
+// Settling the last day, month and year of the ten years in their settlement sheets, with the
+// statistics grid and the printed report, as the operator does it.
 
 #include "app/common/globals.h"
 #include "app/settlement/daily_conditions.h"
@@ -8,6 +8,7 @@
 #include "app/settlement/settlement_report.h"
 #include "bench/bench_desk.h"
 #include "bench/benchmarks.h"
+#include "bench/settlement_sheet.h"
 #include "bench/ten_years.h"
 #include "runtime/core/format.h"
 #include "runtime/data/data_store.h"
@@ -88,20 +89,20 @@ void settle_period(benchmark::State& state, const desk::settlement_kind* kind)
             before.push_back(lower);
         }
     }
-    const desk::condition_row row = conditions(*kind);
-    {
-        // The first pass brings the pages into memory, as it does for the bare query.
-        vx::data_store report;
-        settle_and_report(*kind, row, report);
-        forget(*kind);
-    }
     int rows = 0;
-    for (auto _ : state) {
-        vx::data_store report;
-        rows = settle_and_report(*kind, row, report);
-        state.PauseTiming();
+    {
+        settlement_sheet sheet(*kind);
+        // The first pass brings the pages into memory, as it does for the bare query.
+        sheet.settle();
         forget(*kind);
-        state.ResumeTiming();
+        sheet.propose();
+        for (auto _ : state) {
+            rows = sheet.settle();
+            state.PauseTiming();
+            forget(*kind);
+            sheet.propose();
+            state.ResumeTiming();
+        }
     }
     for (auto lower = before.rbegin(); lower != before.rend(); ++lower)
         forget(**lower);
