@@ -4,13 +4,13 @@ namespace desk {
 
 namespace {
 
-// ?1 the roll-up's flag length, ?2 the lower kind's.
+// ?1 the roll-up's flag length, ?2 the lower kind's, ?3 the end that a range closes on.
 const QString first_lower_after_latest =
     "SELECT MIN(标志) FROM 结帐记录 WHERE LENGTH(标志) = ?2 AND 标志 > (SELECT 截止标志 FROM 结帐记录 WHERE "
     "标志 = (SELECT MAX(标志) FROM 结帐记录 WHERE LENGTH(标志) = ?1))";
 const QString last_lower_after_latest =
-    "SELECT MAX(标志) FROM 结帐记录 WHERE LENGTH(标志) = ?2 AND 标志 > (SELECT 截止标志 FROM 结帐记录 WHERE "
-    "标志 = (SELECT MAX(标志) FROM 结帐记录 WHERE LENGTH(标志) = ?1))";
+    "SELECT MAX(标志) FROM 结帐记录 WHERE LENGTH(标志) = ?2 AND 标志 LIKE '%' || ?3 AND 标志 > "
+    "(SELECT 截止标志 FROM 结帐记录 WHERE 标志 = (SELECT MAX(标志) FROM 结帐记录 WHERE LENGTH(标志) = ?1))";
 const QString latest_lower = "SELECT MAX(标志) FROM 结帐记录 WHERE LENGTH(标志) = ?1";
 // ?1 a lower flag, ?2 the roll-up's flag length.
 const QString covering_rollups =
@@ -48,9 +48,10 @@ std::optional<date> day_of(const lookup<QString>& flag)
 
 rollup_proposal propose_rollup(transaction& books, const settlement_kind& kind)
 {
-    const parameters lengths{kind.flag_length, kind.lower_length};
-    const lookup<QString> first = look_up_text(books, first_lower_after_latest, lengths);
-    const lookup<QString> last = look_up_text(books, last_lower_after_latest, lengths);
+    const lookup<QString> first =
+        look_up_text(books, first_lower_after_latest, {kind.flag_length, kind.lower_length});
+    const lookup<QString> last = look_up_text(books, last_lower_after_latest,
+                                              {kind.flag_length, kind.lower_length, kind.closing_lower});
     if (first.failed || last.failed)
         return {.failed = true};
     return {.begin = day_of(first), .end = day_of(last)};
@@ -76,6 +77,8 @@ condition_check check_rollup(transaction& books, const settlement_kind& kind, co
         return refuse(refusal);
 
     const QString flag = flag_of(*day, kind.lower_length);
+    if (!begin && !flag.endsWith(kind.closing_lower))
+        return refuse(kind.closing_refusal);
     if (!begin) {
         const lookup<QString> latest = latest_lower_flag(books, kind);
         if (latest.failed)

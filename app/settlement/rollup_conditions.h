@@ -11,8 +11,10 @@ namespace desk {
 // The conditions of a monthly or yearly settlement: a range of the lower kind's settlements (days for a
 // month, months for a year) that follows the range of the latest roll-up of its kind. These only read.
 
-/// The first and the last day (month) of the lower kind after the range of the latest roll-up; both
-/// empty where there is no roll-up yet or nothing after it, and the operator types the range.
+/// The first and the last day (month) of the lower kind after the range of the latest roll-up, the last
+/// one that a range may close on (a December for a year); both empty where there is no roll-up yet or
+/// nothing after it, and the operator types the range; the end alone empty where nothing after the
+/// range may close it yet.
 struct [[nodiscard]] rollup_proposal {
     std::optional<date> begin;
     std::optional<date> end;
@@ -25,7 +27,8 @@ rollup_proposal propose_rollup(transaction& books, const settlement_kind& kind);
 /// settlements and the ranges of the roll-ups of the kind, and fills in the invoice number that the
 /// first (last) lower settlement at or after the start (at or before the end) begins (ends) with. A start
 /// may equal the end. An end after the latest settlement of the lower kind is refused: the lower
-/// settlements made later for days before it would never be rolled up.
+/// settlements made later for days before it would never be rolled up. So is an end that the kind does
+/// not close a range on: a year ends with a December.
 condition_check check_rollup(transaction& books, const settlement_kind& kind, const condition_row& row,
                              condition_column column, QStringView typed);
 

@@ -85,6 +85,8 @@ const settlement_kind yearly_settlement{
     .title_on_reprint = "收入年结帐报表",
     .future_refusal = "您输入结帐月份大于当前时间,请重新输入!",
     .omission_refusal = "您输入截止日期大于最近一次月结日期,可能造成单据结帐遗漏!",
+    .closing_lower = "12",
+    .closing_refusal = "您输入的截止时间错误,每年结帐须截止到12月份!",
     .delete_refusal = "该年份结帐之后已经有过结帐操作,您不能删除该结帐记录!",
     .sheet_title = "每年结帐",
     .panel_text = "********每年结帐********",
@@ -115,20 +117,17 @@ std::optional<date> first_day_of_flag(QStringView flag)
 
 std::optional<QString> flag_from_picker(const settlement_kind& kind, QStringView text)
 {
-    QString flag;
-    if (kind.flag_length == 8) {
-        const std::optional<date> day = parse_date(text.trimmed());
-        if (!day)
-            return std::nullopt;
-        flag = flag_of(*day, 8);
-    } else {
-        flag = text.left(4).toString();
-        if (kind.flag_length == 6)
-            flag += text.right(2);
-    }
-    if (!first_day_of_flag(flag))
+    const QString shown = text.trimmed().toString();
+    std::optional<date> named;
+    if (kind.flag_length == 8)
+        named = parse_date(shown);
+    else if (kind.flag_length == 6)
+        named = shown.size() == 7 ? parse_date(shown + "-01") : std::nullopt;
+    else
+        named = shown.size() == 4 ? parse_date(shown + "-01-01") : parse_date(shown);
+    if (!named)
         return std::nullopt;
-    return flag;
+    return flag_of(*named, kind.flag_length);
 }
 
 QString flag_in_words(QStringView flag)

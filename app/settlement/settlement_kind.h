@@ -41,6 +41,11 @@ struct settlement_kind {
     QString future_refusal;
     /// Refuses an end after the latest row of the lower kind: the days after it would never be rolled up.
     QString omission_refusal;
+    /// A roll-up's range ends on a lower flag that ends in these characters, and is not proposed to end
+    /// elsewhere: a year's on a December. A year settled before its December is rolled up would leave
+    /// December to the next year, and every later year a month behind its flag. Empty: any end will do.
+    QString closing_lower;
+    QString closing_refusal;
     /// Refuses the deletion of a row that a later row of its kind follows.
     QString delete_refusal;
 
@@ -61,9 +66,10 @@ const settlement_kind* kind_of_code(QStringView code);
 QString flag_of(date day, int length);
 /// The first day of the day, month or year that a flag of 8, 6 or 4 digits names; nothing for other text.
 std::optional<date> first_day_of_flag(QStringView flag);
-/// The flag that a picker's text names, cut as the pickers cut it: a day read as a date, a month as the
-/// first four characters and the last two ("2010-05" is 201005), a year as the first four. Nothing
-/// where that names no day, month or year, such as the text of an emptied field.
+/// The flag that a picker's text names: a day read as a date, a month as "2010-05" (201005), a year as
+/// "2010" or as the whole date it was proposed as ("2010-01-01" is 2010). Nothing for any other text,
+/// such as an emptied field or a month "2026-13-01", whose first four characters and last two would
+/// name a month it does not show.
 std::optional<QString> flag_from_picker(const settlement_kind& kind, QStringView text);
 /// 2010年05月03日, 2010年05月 or 2010年: a flag as the records list and the report's title show it.
 QString flag_in_words(QStringView flag);

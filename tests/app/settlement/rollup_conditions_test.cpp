@@ -25,6 +25,17 @@ protected:
                              QString("0") + month + "9", "100", QString(month) + "01", QString(month) + "28");
     }
 
+    /// The monthly settlements of the months `first` to `last` of 2010.
+    void store_months(int first, int last)
+    {
+        for (int month = first; month <= last; ++month) {
+            const QString m = QString::number(month).rightJustified(2, '0');
+            store_settlement("2010" + m, "2010-" + m + "-01 08:00:00", "2010-" + m + "-28 17:00:00",
+                             "02010" + m + "0", "02010" + m + "9", "100", "2010" + m + "01",
+                             "2010" + m + "28");
+        }
+    }
+
     struct typed_case {
         condition_column column;
         const char* typed;
@@ -58,11 +69,11 @@ TEST_F(rollup_conditions, propose_the_lower_settlements_after_the_latest_range)
                                   "01");
     EXPECT_EQ(month.end_number, "0003199");
 
+    // No December after the year 2009 yet: the year has nothing to close on.
     const condition_row year = proposed_row(yearly_settlement);
     EXPECT_EQ(moment_text(year.begin), "2010-01-01 00:00:00");
-    EXPECT_EQ(moment_text(year.end), "2010-04-01 00:00:00");
+    EXPECT_EQ(moment_text(year.end), "null");
     EXPECT_EQ(year.begin_number, "02010010");
-    EXPECT_EQ(year.end_number, "00003099");
 
     exec("delete from 结帐记录 where LENGTH(标志) = 8");
     const rollup_proposal none = propose_rollup(sqlca, monthly_settlement);
@@ -105,9 +116,10 @@ TEST_F(rollup_conditions, refuse_a_first_month_or_year_that_ends_after_the_lates
     exec("delete from 结帐记录 where LENGTH(标志) = 4");
     check(yearly_settlement, {},
           {
-              {condition_column::end, "2010-05", "您输入截止日期大于最近一次月结日期,可能造成单据结帐遗漏!"},
-              {condition_column::end, "2010-04", nullptr, "00003099"},
+              {condition_column::end, "2010-12", "您输入截止日期大于最近一次月结日期,可能造成单据结帐遗漏!"},
           });
+    store_months(5, 12);
+    check(yearly_settlement, {}, {{condition_column::end, "2010-12", nullptr, "02010129"}});
     exec("delete from 结帐记录 where LENGTH(标志) = 6");
     check(
         monthly_settlement, {},
@@ -119,12 +131,14 @@ TEST_F(rollup_conditions, refuse_a_first_month_or_year_that_ends_after_the_lates
 
 TEST_F(rollup_conditions, check_a_year_against_the_months_and_the_years_settled)
 {
+    store_months(5, 12);
     const condition_row proposed = proposed_row(yearly_settlement);
+    EXPECT_EQ(moment_text(proposed.end), "2010-12-01 00:00:00");
+    EXPECT_EQ(proposed.end_number, "02010129");
     check(yearly_settlement, proposed,
           {
-              {condition_column::end, "2010-01", nullptr, "02010019"},
               {condition_column::end, "2009-12", "您输入的截止时间错误,请重新输入!"},
-              {condition_column::end, "2010-05", "您输入截止日期大于最近一次月结日期,可能造成单据结帐遗漏!"},
+              {condition_column::end, "2011-12", "您输入截止日期大于最近一次月结日期,可能造成单据结帐遗漏!"},
           });
     check(yearly_settlement, {},
           {
@@ -132,6 +146,25 @@ TEST_F(rollup_conditions, check_a_year_against_the_months_and_the_years_settled)
               {condition_column::end, "2009-12", "您输入的截止时间错误,可能会对某些单据重复结帐!"},
               {condition_column::begin, "2010-02-01", nullptr, "02010020"},
           });
+}
+
+// A year settled before its December is rolled up would leave December to the next year's range, under
+// the next year's flag, and every later year a month behind: a year closes on a December only.
+TEST_F(rollup_conditions, close_a_year_on_a_december_only)
+{
+    store_months(5, 11);
+    EXPECT_EQ(moment_text(proposed_row(yearly_settlement).end), "null");
+    check(yearly_settlement, proposed_row(yearly_settlement),
+          {
+              {condition_column::end, "2010-11", "您输入的截止时间错误,每年结帐须截止到12月份!"},
+              {condition_column::end, "2010-12", "您输入截止日期大于最近一次月结日期,可能造成单据结帐遗漏!"},
+          });
+
+    store_months(12, 12);
+    const condition_row year = proposed_row(yearly_settlement);
+    EXPECT_EQ(moment_text(year.end), "2010-12-01 00:00:00");
+    EXPECT_EQ(settle(yearly_settlement, year, "2010").verdict, verdict::accepted);
+    EXPECT_EQ(look_up_text(sqlca, "select 截止标志 from 结帐记录 where 标志 = '2010'").found, "201012");
 }
 
 TEST_F(rollup_conditions, take_no_answer_from_a_statement_that_failed)

@@ -46,8 +46,14 @@ TEST(settlement_kind, cuts_a_picker_text_into_a_flag_or_nothing)
         {monthly_settlement, "2010-05", "201005"},
         {monthly_settlement, "2010-13", nullptr},
         {monthly_settlement, "", nullptr},
+        {monthly_settlement, "    -  ", nullptr},
+        // Its first four characters and last two would read 202601, a month the text does not show.
+        {monthly_settlement, "2026-13-01", nullptr},
+        {monthly_settlement, "2026-12-01", nullptr},
         {yearly_settlement, "2010", "2010"},
         {yearly_settlement, "2010-01-01", "2010"},
+        {yearly_settlement, "2026-13-01", nullptr},
+        {yearly_settlement, "0000", nullptr},
         {yearly_settlement, "20 0", nullptr},
     };
     for (const auto& c : cases) {
