@@ -23,6 +23,10 @@ qor_panel_reportdesign_designpanel::qor_panel_reportdesign_designpanel(vx::contr
 {
     set_size(1701, 732);
     set_pointer("HyperLink!");
+    set_horizontal_scroll_bar(true);
+    set_vertical_scroll_bar(true);
+    set_vertical_steps({.units_per_line = 100, .lines_per_page = 10});
+    set_horizontal_steps({.units_per_line = 100, .lines_per_page = 10});
     const std::array<QString, 4> labels{"表头", "细节", "摘要", "页脚"};
     for (int band = 0; band < 4; ++band) {
         qor_panel& area = *areas()[static_cast<std::size_t>(band)];

@@ -13,7 +13,9 @@
 /// report; the heights live only in the geometry of the areas.
 ///
 /// The surface places its children itself and never uses the grid: at its creation heights and
-/// positions, then the full width at every resize; the bars go back to x 0 on a horizontal scroll.
+/// positions, then the full width at every resize. Its scroll bars move the bands over what they
+/// cover, 100 units an arrow-click and 1000 a page; the bars go back to x 0 on a horizontal scroll,
+/// so that their names stay at the left edge while the band areas move across.
 class qor_panel_reportdesign_designpanel : public qor_panel {
 public:
     qor_panel_reportdesign_designpanel(vx::control_host& host, QString name);
@@ -21,7 +23,7 @@ public:
     /// Makes all eight children as wide as the surface; no height or position changes.
     void resize(int sizetype, int newwidth, int newheight) override;
     /// Puts the four bars back at x 0.
-    void hscroll(unsigned scrollcode, int scrollpos);
+    void hscroll(unsigned scrollcode, int scrollpos) override;
 
     /// A band bar: remembers where the button went down, and moves its band on release.
     class band_bar : public qor_statictext {

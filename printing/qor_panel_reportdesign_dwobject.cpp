@@ -59,6 +59,7 @@ qor_panel_reportdesign_dwobject::qor_panel_reportdesign_dwobject(vx::control_hos
         button.set_size(101, 88);
         button.set_tab_order(entry.tab_order);
         button.set_drag_auto(row <= draggable_rows);
+        button.set_bring_to_top(true);
         button.constraint() = {.position_y = static_cast<std::int16_t>(row),
                                .position_x = 1,
                                .position_width = 1,

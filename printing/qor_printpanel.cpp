@@ -85,6 +85,7 @@ qor_printpanel::qor_printpanel(vx::control_host& host, QString name)
                          .object_height = 96};
 
     printdw.set_position(0, 124);
+    printdw.set_width(1769);
     printdw.set_tab_order(10);
     printdw.set_vertical_scroll_bar(true);
     printdw.set_horizontal_scroll_bar(true);

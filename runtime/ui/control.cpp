@@ -54,6 +54,7 @@ void control::set_position(int x, int y)
     place_.x = x;
     place_.y = y;
     place_widget();
+    host_.placed(*this);
 }
 
 void control::set_size(int width, int height)
@@ -61,6 +62,7 @@ void control::set_size(int width, int height)
     place_.width = width;
     place_.height = height;
     place_widget();
+    host_.placed(*this);
     resize(0, width, height);
 }
 
@@ -147,6 +149,7 @@ void control::set_visible(bool visible)
 {
     visible_ = visible;
     place_widget();
+    host_.placed(*this);
 }
 
 void control::set_tab_order(int order)
@@ -175,6 +178,14 @@ void control::set_pointer(const QString& name)
         widget_->unsetCursor();
     else
         widget_->setCursor(shape);
+}
+
+void control::set_bring_to_top(bool on)
+{
+    bring_to_top_ = on;
+    if (on)
+        widget_->raise();
+    host_.placed(*this);
 }
 
 void control::place_widget()

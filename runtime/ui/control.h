@@ -82,6 +82,10 @@ public:
     /// "SizeNS!", "SizeWE!"; anything else is the arrow.
     const QString& pointer() const { return pointer_; }
     void set_pointer(const QString& name);
+    /// On: the control lies in front of the controls of its host that overlap it, also of those made
+    /// after it; among such controls the one made later is in front.
+    bool bring_to_top() const { return bring_to_top_; }
+    void set_bring_to_top(bool on);
 
     void set_focus();
     bool has_focus() const;
@@ -152,6 +156,7 @@ private:
     int tab_order_ = 0;
     QString tag_;
     QString pointer_ = "Arrow!";
+    bool bring_to_top_ = false;
     std::unique_ptr<QTimer> timer_;
     bool focused_ = false;
 };

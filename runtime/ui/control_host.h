@@ -30,6 +30,8 @@ protected:
     /// Places the widget of a control that has just been made; a tab makes it a page.
     virtual void adopt(control& child);
     virtual void release(control& child);
+    /// A control of this host has been moved, sized, shown or hidden by the program.
+    virtual void placed(control& /*child*/) {}
 
 private:
     friend class control;

@@ -62,11 +62,33 @@ preview_books::~preview_books()
     QDir::setCurrent(previous_folder_);
 }
 
-preview_window& preview_books::preview_of_the_day()
+qor_win_print& open_preview()
 {
-    auto* shown = vx::open_window<preview_window>();
+    auto* shown = dynamic_cast<qor_win_print*>(vx::open_window("qor_win_print"));
     EXPECT_NE(shown, nullptr);
-    qor_printdw& report = shown->panel().printdw;
+    return *shown;
+}
+
+qor_win_reportdesign& open_designer()
+{
+    auto* shown = dynamic_cast<qor_win_reportdesign*>(vx::open_window("qor_win_reportdesign"));
+    EXPECT_NE(shown, nullptr);
+    return *shown;
+}
+
+void size_client(vx::window& shown, vx::extent client)
+{
+    // What the frame adds is known once the window has taken a size of its own.
+    shown.set_size(shown.width(), shown.height());
+    const vx::extent now = shown.client_size();
+    shown.set_size(shown.width() + client.width - now.width, shown.height() + client.height - now.height);
+    EXPECT_EQ(shown.client_size(), client);
+}
+
+qor_win_print& preview_books::preview_of_the_day()
+{
+    qor_win_print* shown = &open_preview();
+    qor_printdw& report = shown->printpanel().printdw;
     EXPECT_TRUE(report.set_dataobject(u"rp_tongjibiao_group"));
     report.set_transaction(vx::sqlca);
     report.set_print_destination({.folder = printouts});

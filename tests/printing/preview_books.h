@@ -1,8 +1,7 @@
 #pragma once
 
-#include "dialogs/panel_host.h"
-#include "printing/qor_panel_reportdesign.h"
-#include "printing/qor_printpanel.h"
+#include "dialogs/qor_win_print.h"
+#include "dialogs/qor_win_reportdesign.h"
 
 #include <QSizeF>
 #include <QStringList>
@@ -12,17 +11,12 @@
 
 class QWidget;
 
-/// The preview in a window of its own, as a caller opens it.
-class preview_window : public panel_host<qor_printpanel> {
-public:
-    preview_window() : panel_host({}, {2286, 1456}, "printpanel") {}
-};
-
-/// The report designer in a window of its own.
-class designer_window : public panel_host<qor_panel_reportdesign> {
-public:
-    designer_window() : panel_host("报表设计器", {2249, 1668}, "designpanel") {}
-};
+/// The preview's window, opened by name as a caller opens it.
+qor_win_print& open_preview();
+/// The report designer's window, opened by name.
+qor_win_reportdesign& open_designer();
+/// Sizes a window so that its client area is `client`, as a user dragging its border would.
+void size_client(vx::window& shown, vx::extent client);
 
 /// A day of the desk's books that fills the settlement report over three pages: 100 charge items,
 /// each charged once on 28 December 2026, in a folder of the test's own where the desk's connection
@@ -35,7 +29,7 @@ protected:
     ~preview_books() override;
 
     /// Opens the preview and shows the settlement report of the day in it.
-    preview_window& preview_of_the_day();
+    qor_win_print& preview_of_the_day();
 
     QTemporaryDir folder;
     QString printouts;

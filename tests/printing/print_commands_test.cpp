@@ -34,8 +34,8 @@ void wait_for_keys_in(const QString& name)
 }
 
 struct print_commands : preview_books {
-    preview_window& window = preview_of_the_day();
-    qor_printpanel& panel = window.panel();
+    qor_win_print& window = preview_of_the_day();
+    qor_printpanel& panel = window.printpanel();
 
     /// Opens the print setup from the preview with its access key and runs `act` in it.
     void set_up(const std::function<void()>& act)

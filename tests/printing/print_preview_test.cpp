@@ -24,8 +24,8 @@ QString shown_page(qor_printpanel& panel)
 
 TEST_F(preview, the_panel_fills_its_window_with_buttons_report_and_strip)
 {
-    preview_window& window = *vx::open_window<preview_window>();
-    qor_printpanel& panel = window.panel();
+    qor_win_print& window = open_preview();
+    qor_printpanel& panel = window.printpanel();
     EXPECT_EQ((vx::rect{panel.x(), panel.y(), panel.width(), panel.height()}),
               (vx::rect{0, 0, window.client_size().width, window.client_size().height}));
     EXPECT_EQ(panel.stat.xinxi.text(), "");
@@ -43,7 +43,7 @@ TEST_F(preview, the_panel_fills_its_window_with_buttons_report_and_strip)
     EXPECT_EQ(panel.stat.xinxi.text(), "没有数据对象, 无从打印");
 
     // At the preferred size every column is as wide as its button.
-    panel.set_size(3470, 884);
+    size_client(window, {3470, 884});
     const std::vector<vx::control*> buttons{&panel.pb_1, &panel.pb_9, &panel.pb_2, &panel.pb_3, &panel.pb_4,
                                             &panel.pb_5, &panel.pb_7, &panel.pb_8, &panel.pb_6, &panel.pb_11};
     for (std::size_t column = 0; column < buttons.size(); ++column)
@@ -56,16 +56,16 @@ TEST_F(preview, the_panel_fills_its_window_with_buttons_report_and_strip)
     EXPECT_EQ(panel.stat.yeshu.geometry(), (vx::rect{3070, 12, 402, 72}));
 
     // Narrower than its buttons, only the columns shrink; lower, only the report.
-    panel.set_size(2000, 500);
-    EXPECT_EQ(panel.pb_2.geometry(), (vx::rect{326, 0, 347, 108}));
-    EXPECT_EQ(panel.printdw.geometry(), (vx::rect{0, 108, 2000, 296}));
-    EXPECT_EQ(panel.stat.geometry(), (vx::rect{0, 404, 2000, 96}));
+    size_client(window, {1920, 500});
+    EXPECT_EQ(panel.pb_2.geometry(), (vx::rect{306, 0, 347, 108}));
+    EXPECT_EQ(panel.printdw.geometry(), (vx::rect{0, 108, 1920, 296}));
+    EXPECT_EQ(panel.stat.geometry(), (vx::rect{0, 404, 1920, 96}));
 }
 
 TEST_F(preview, a_settlement_report_shows_its_three_pages_as_they_print)
 {
-    preview_window& window = preview_of_the_day();
-    qor_printpanel& panel = window.panel();
+    qor_win_print& window = preview_of_the_day();
+    qor_printpanel& panel = window.printpanel();
     EXPECT_EQ(panel.stat.xinxi.text(), "结帐报表");
     EXPECT_EQ(shown_page(panel), "当前页:1");
     EXPECT_EQ(panel.stat.yeshu.text(), "总页数:3");
@@ -80,7 +80,7 @@ TEST_F(preview, a_settlement_report_shows_its_three_pages_as_they_print)
 
 TEST_F(preview, page_buttons_keys_and_the_scroll_bar_move_between_pages)
 {
-    qor_printpanel& panel = preview_of_the_day().panel();
+    qor_printpanel& panel = preview_of_the_day().printpanel();
     auto* view = vx::test::find<QAbstractScrollArea>("printdw");
     struct step {
         const char* what;
@@ -127,8 +127,8 @@ TEST_F(preview, page_buttons_keys_and_the_scroll_bar_move_between_pages)
 
 TEST_F(preview, zoom_steps_by_ten_and_a_zoom_of_zero_or_less_does_no_harm)
 {
-    preview_window& window = preview_of_the_day();
-    qor_printpanel& panel = window.panel();
+    qor_win_print& window = preview_of_the_day();
+    qor_printpanel& panel = window.printpanel();
     auto* view = vx::test::find<QAbstractScrollArea>("printdw");
     const int full = view->verticalScrollBar()->maximum() + view->viewport()->height();
     vx::test::click(vx::test::find("pb_7"));

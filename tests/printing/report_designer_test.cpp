@@ -8,10 +8,13 @@
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <array>
 
@@ -20,8 +23,8 @@ namespace {
 using bands = std::array<int, 4>;
 
 struct report_designer : testing::Test {
-    designer_window& window = *vx::open_window<designer_window>();
-    qor_panel_reportdesign& panel = window.panel();
+    qor_win_reportdesign& window = open_designer();
+    qor_panel_reportdesign& panel = window.designpanel();
     qor_panel_reportdesign_designpanel& surface = panel.designpanel;
 
     ~report_designer() override { vx::test::close_all_windows(); }
@@ -51,7 +54,7 @@ QList<QPushButton*> buttons_of(const QString& panel)
 TEST_F(report_designer, palette_toolbar_and_surface_share_the_panel_at_every_size)
 {
     EXPECT_EQ(window.title(), "报表设计器");
-    panel.set_size(2446, 1256);
+    size_client(window, {2446, 1256});
     EXPECT_EQ(panel.uo_1.geometry(), (vx::rect{0, 0, 142, 1256}));
     EXPECT_EQ(panel.uo_3.geometry(), (vx::rect{142, 0, 2304, 108}));
     EXPECT_EQ(surface.geometry(), (vx::rect{142, 108, 2304, 1148}));
@@ -63,6 +66,12 @@ TEST_F(report_designer, palette_toolbar_and_surface_share_the_panel_at_every_siz
     EXPECT_EQ(palette[0]->geometry(), (vx::rect{20, -14, 101, 88}));
     for (int row = 2; row <= qor_panel_reportdesign_dwobject::button_count; ++row)
         EXPECT_EQ(palette[static_cast<std::size_t>(row) - 1]->y(), 57 * (row - 1) - 15);
+    // Where two overlap, the lower row's button lies in front.
+    const QWidget* column = vx::test::find("uo_1");
+    EXPECT_EQ(column->childAt(vx::x_to_pixels(70), vx::y_to_pixels(60))->objectName(), "pb_3");
+    for (const qor_picturebutton* button : palette)
+        EXPECT_TRUE(button->bring_to_top());
+    EXPECT_FALSE(panel.uo_3.pb_1.bring_to_top());
     panel.uo_1.set_size(155, 2056);
     for (int row = 1; row <= qor_panel_reportdesign_dwobject::button_count; ++row)
         EXPECT_EQ(palette[static_cast<std::size_t>(row) - 1]->geometry(),
@@ -71,8 +80,8 @@ TEST_F(report_designer, palette_toolbar_and_surface_share_the_panel_at_every_siz
     EXPECT_EQ(palette[0]->x(), -1);
 
     // The toolbar never moves its controls, whatever its size.
-    panel.set_size(1200, 600);
-    EXPECT_EQ(panel.uo_3.geometry(), (vx::rect{142, 0, 1058, 108}));
+    size_client(window, {1184, 600});
+    EXPECT_EQ(panel.uo_3.geometry(), (vx::rect{142, 0, 1042, 108}));
     const std::vector<std::pair<vx::control*, vx::rect>> toolbar{
         {&panel.uo_3.sle_1, {0, 4, 457, 80}},     {&panel.uo_3.ddlb_1, {466, 4, 603, 80}},
         {&panel.uo_3.ddlb_2, {1074, 4, 329, 80}}, {&panel.uo_3.pb_6, {1417, 4, 101, 88}},
@@ -121,7 +130,7 @@ TEST_F(report_designer, a_press_drags_the_first_eight_palette_buttons_and_no_oth
 
 TEST_F(report_designer, band_bars_move_where_the_mouse_drags_them_and_the_bands_below_follow)
 {
-    panel.set_size(2446, 1256);
+    size_client(window, {2446, 1256});
     EXPECT_EQ(bar_tops(), (bands{0, 64, 128, 192}));
     EXPECT_EQ(area_tops(), (bands{0, 64, 128, 192}));
     EXPECT_EQ(area_heights(), (bands{0, 0, 0, 0}));
@@ -158,14 +167,64 @@ TEST_F(report_designer, band_bars_move_where_the_mouse_drags_them_and_the_bands_
     }
     screenshot(*vx::test::find("designpanel"), "report_designer_dragged");
 
-    // Resizing and scrolling across keep every band where it was dragged.
-    panel.set_size(3000, 1400);
-    surface.hscroll(0, 500);
+    // Resizing keeps every band where it was dragged.
+    size_client(window, {2976, 1400});
     EXPECT_EQ(bar_tops(), (bands{0, 76, 144, 1000}));
     EXPECT_EQ(area_heights(), (bands{0, 8, 0, 788}));
     for (vx::control* child : surface.controls())
-        EXPECT_EQ((std::pair{child->x(), child->width()}), (std::pair{0, 2858}))
+        EXPECT_EQ((std::pair{child->x(), child->width()}), (std::pair{0, 2834}))
             << child->name().toStdString();
+}
+
+TEST_F(report_designer, the_scroll_bars_move_the_bands_and_the_bars_stay_at_the_left_edge)
+{
+    size_client(window, {2446, 1256});
+    auto* across = vx::test::find<QScrollBar>("designpanel_hscroll");
+    auto* down = vx::test::find<QScrollBar>("designpanel_vscroll");
+    ASSERT_TRUE(across && down);
+    // The bands are as wide as the surface, whose right edge lies under the vertical bar; they end
+    // far above its foot.
+    const int across_limit = surface.horizontal_scroll_limit();
+    EXPECT_GT(across_limit, 0);
+    EXPECT_EQ(surface.vertical_scroll_limit(), 0);
+    EXPECT_FALSE(down->isEnabled());
+
+    // The right arrow: the band areas move left, the bars come back to the left edge.
+    QTest::mouseClick(across, Qt::LeftButton, {}, QPoint(across->width() - 4, across->height() / 2));
+    const int scrolled = std::min(100, across_limit);
+    EXPECT_EQ(surface.horizontal_scroll_position(), scrolled);
+    for (qor_panel* area :
+         {&surface.biaotoupanel, &surface.xijiepanel, &surface.zhaiyaopanel, &surface.yejiaopanel})
+        EXPECT_EQ(area->x(), -scrolled) << area->name().toStdString();
+    for (vx::control* bar : {&surface.biaotou, &surface.xijie, &surface.zhaiyao, &surface.yejiao})
+        EXPECT_EQ(bar->x(), 0) << bar->name().toStdString();
+    EXPECT_EQ(bar_tops(), (bands{0, 64, 128, 192}));
+
+    // A footer dragged far down can be scrolled to: a click in the track goes down a page.
+    QWidget* footer = vx::test::find("yejiao");
+    QTest::mousePress(footer, Qt::LeftButton, {}, QPoint(20, 2));
+    QTest::mouseRelease(footer, Qt::LeftButton, {}, QPoint(20, 600));
+    const bands dragged = bar_tops();
+    const int down_limit = surface.vertical_scroll_limit();
+    EXPECT_GT(down_limit, 1000);
+    EXPECT_TRUE(down->isEnabled());
+    QTest::mouseClick(down, Qt::LeftButton, {}, QPoint(down->width() / 2, down->height() - 24));
+    EXPECT_EQ(surface.vertical_scroll_position(), 1000);
+    EXPECT_EQ(bar_tops(),
+              (bands{dragged[0] - 1000, dragged[1] - 1000, dragged[2] - 1000, dragged[3] - 1000}));
+    EXPECT_EQ(surface.yejiao.x(), 0);
+    screenshot(*vx::test::find("designpanel"), "report_designer_scrolled");
+
+    // The wheel over the bands turns the vertical bar back to the top.
+    QWidget* bands_shown = down->parentWidget();
+    const QPoint inside = bands_shown->rect().center();
+    for (int turn = 0; turn < 20; ++turn) {
+        QWheelEvent wheel(inside, bands_shown->mapToGlobal(inside), {}, {0, 120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bands_shown, &wheel);
+    }
+    EXPECT_EQ(surface.vertical_scroll_position(), 0);
+    EXPECT_EQ(bar_tops(), dragged);
 }
 
 TEST_F(report_designer, what_is_done_in_it_stays_in_its_control_and_nothing_is_kept)
@@ -180,8 +239,11 @@ TEST_F(report_designer, what_is_done_in_it_stays_in_its_control_and_nothing_is_k
     vx::test::click(vx::test::find("sle_1"));
     vx::test::type("宋体");
     EXPECT_EQ(vx::test::find<QLineEdit>("sle_1")->text(), "none宋体");
+    // A press on a drawing object drags it; it is dropped at once.
+    vx::watch_drags([](vx::control&) {});
     for (QPushButton* button : buttons_of("uo_1") + buttons_of("uo_3"))
         vx::test::click(button);
+    vx::watch_drags({});
     EXPECT_EQ(vx::test::find<QComboBox>("ddlb_1")->count(), 0);
     EXPECT_EQ(vx::test::find<QComboBox>("ddlb_2")->count(), 0);
     EXPECT_EQ(bar_tops(), dragged);
@@ -189,8 +251,7 @@ TEST_F(report_designer, what_is_done_in_it_stays_in_its_control_and_nothing_is_k
     // A designer opened afresh starts from its first bands.
     vx::close_window(window);
     vx::test::settle();
-    auto* again = vx::open_window<designer_window>();
-    qor_panel_reportdesign_designpanel& fresh = again->panel().designpanel;
+    qor_panel_reportdesign_designpanel& fresh = open_designer().designpanel().designpanel;
     EXPECT_EQ((bands{fresh.biaotou.y(), fresh.xijie.y(), fresh.zhaiyao.y(), fresh.yejiao.y()}),
               (bands{0, 64, 128, 192}));
     EXPECT_EQ(fresh.mypos, 0);
