@@ -1,5 +1,7 @@
 #include "runtime/ui/masked_edit.h"
 
+#include "runtime/ui/qt/spin_buttons.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -35,7 +37,7 @@ protected:
         } else if (event->key() == Qt::Key_Delete) {
             apply(mask.erase(state()));
         } else if (owner_.spin_ && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
-            apply(within_range(mask.spin(state(), event->key() == Qt::Key_Up ? 1 : -1)));
+            step(event->key() == Qt::Key_Up ? 1 : -1);
         } else if (!event->text().isEmpty() && event->text().front().isPrint() &&
                    !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             const edit_state next = mask.type(state(), event->text());
@@ -52,6 +54,12 @@ protected:
         event->accept();
     }
 
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLineEdit::resizeEvent(event);
+        follow_spin_buttons();
+    }
+
     void inputMethodEvent(QInputMethodEvent* event) override
     {
         if (!isReadOnly() && !event->commitString().isEmpty())
@@ -59,7 +67,33 @@ protected:
         event->accept();
     }
 
+public:
+    /// Shows or hides the up and down buttons, and keeps the text clear of them.
+    void show_spin_buttons(bool shown)
+    {
+        if (shown && !buttons_)
+            buttons_ = new spin_buttons(*this, [this](int steps) {
+                if (!isReadOnly())
+                    step(steps);
+            });
+        if (buttons_)
+            buttons_->setVisible(shown);
+        follow_spin_buttons();
+    }
+
+    /// Keeps the buttons at the right edge, after a resize or a change of frame.
+    void follow_spin_buttons()
+    {
+        const bool shown = buttons_ && !buttons_->isHidden();
+        if (shown)
+            buttons_->follow_field();
+        setTextMargins(0, 0, shown ? spin_buttons::width_for(*this) : 0, 0);
+    }
+
 private:
+    /// Up or Down, from the keyboard or the buttons.
+    void step(int steps) { apply(within_range(owner_.mask_.spin(state(), steps))); }
+
     edit_state state() const
     {
         edit_state now{text(), cursorPosition(), cursorPosition()};
@@ -98,12 +132,13 @@ private:
     }
 
     masked_edit& owner_;
+    spin_buttons* buttons_ = nullptr;
 };
 
 namespace {
-QLineEdit* as_edit(QWidget* widget)
+mask_keys* as_edit(QWidget* widget)
 {
-    return static_cast<QLineEdit*>(widget);
+    return static_cast<mask_keys*>(widget);
 }
 } // namespace
 
@@ -111,7 +146,7 @@ masked_edit::masked_edit(control_host& host, QString name)
     : control(host, std::move(name), new mask_keys(*this))
 {
     auto* edit = as_edit(widget());
-    edit->setTextMargins(0, 0, 0, 0);
+    edit->follow_spin_buttons();
     edit->setFocusPolicy(Qt::ClickFocus);
     set_background_colour(colours::white);
 }
@@ -151,9 +186,16 @@ void masked_edit::set_display_only(bool read_only)
     as_edit(widget())->setReadOnly(read_only);
 }
 
+void masked_edit::set_spin(bool on)
+{
+    spin_ = on;
+    as_edit(widget())->show_spin_buttons(on);
+}
+
 void masked_edit::show_border(border_style style)
 {
     as_edit(widget())->setFrame(style != border_style::none);
+    as_edit(widget())->follow_spin_buttons();
 }
 
 void masked_edit::finish_editing()

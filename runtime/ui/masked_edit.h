@@ -10,7 +10,8 @@ namespace vx {
 
 /// An edit whose keystrokes go through a mask (runtime/core/edit_mask.h): dates overtype digit by
 /// digit, numbers take so many places. Named so as not to be taken for the mask itself.
-/// Up and Down step the value where `spin` is on, a number within the spin range where one is set.
+/// Up and Down, or the up and down buttons that the edit shows at its right, step the value where
+/// `spin` is on, a number within the spin range where one is set.
 /// With `autoskip` on, a keystroke that fills the mask's last place moves the focus on as Tab
 /// does. `modified` as for single_line_edit.
 class masked_edit : public control {
@@ -26,7 +27,7 @@ public:
     std::optional<vx::value> value() const;
     void set_value(const vx::value& shown);
     bool spin() const { return spin_; }
-    void set_spin(bool on) { spin_ = on; }
+    void set_spin(bool on);
     /// Up and Down keep a number within `low` and `high` (both taken); a date mask is not bounded.
     void set_spin_range(decimal low, decimal high) { spin_range_ = {low, high}; }
     bool autoskip() const { return autoskip_; }

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -99,6 +100,42 @@ TEST_F(controls, masked_edits_take_keys_through_their_mask)
     EXPECT_EQ(w->amount.value()->text(), "123.45");
     vx::test::press(Qt::Key_Backspace);
     EXPECT_EQ(w->amount.text(), "123.4");
+}
+
+TEST_F(controls, a_spinning_edit_steps_under_a_click_on_its_buttons_and_keeps_its_text_clear_of_them)
+{
+    auto* field = static_cast<QLineEdit*>(vx::test::find_widget("amount"));
+    const auto shown_buttons = [field]() -> QWidget* {
+        for (QWidget* child : field->findChildren<QWidget*>())
+            if (child->isVisible() && child->geometry().right() >= field->width() - 4)
+                return child;
+        return nullptr;
+    };
+    EXPECT_EQ(shown_buttons(), nullptr);
+    EXPECT_EQ(field->textMargins().right(), 0);
+
+    w->amount.set_spin(true);
+    w->amount.set_spin_range(1, 3);
+    w->amount.set_text("2");
+    w->name.set_focus();
+    QWidget* buttons = shown_buttons();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_GE(field->textMargins().right(), buttons->width());
+
+    const QPoint up(buttons->width() / 2, 2);
+    const QPoint down(buttons->width() / 2, buttons->height() - 3);
+    QTest::mouseClick(buttons, Qt::LeftButton, {}, up);
+    EXPECT_EQ(w->amount.text(), "3.00");
+    EXPECT_TRUE(field->hasFocus());
+    QTest::mouseClick(buttons, Qt::LeftButton, {}, up); // held within the range
+    EXPECT_EQ(w->amount.text(), "3.00");
+    QTest::mouseClick(buttons, Qt::LeftButton, {}, down);
+    QTest::mouseClick(buttons, Qt::LeftButton, {}, down);
+    EXPECT_EQ(w->amount.text(), "1.00");
+
+    w->amount.set_spin(false);
+    EXPECT_EQ(shown_buttons(), nullptr);
+    EXPECT_EQ(field->textMargins().right(), 0);
 }
 
 TEST_F(controls, a_drop_down_list_is_one_line_high_and_drops_the_rest)
