@@ -85,10 +85,13 @@ TEST_F(print_commands, a_print_before_any_setup_asks_and_prints_one_whole_copy)
     EXPECT_TRUE(first_page.contains("检查项目1"));
     EXPECT_TRUE(pdf_text(printed_files(printouts).front(), 3).contains("检查项目100"));
 
-    // No prints nothing; the strip keeps what it read.
+    // No prints nothing; the strip keeps what it read. Enter presses the print button too.
     wait_for_keys_in("printpanel");
     vx::test::expect_box("提示", ready, 2);
     vx::test::press_access_key('P');
+    wait_for_keys_in("printpanel");
+    vx::test::expect_box("提示", ready, 2);
+    vx::test::press(Qt::Key_Return);
     EXPECT_EQ(printed_pages(), std::vector<int>{3});
 }
 
