@@ -50,6 +50,7 @@ function_list::function_list(vx::control_host& host, QString name) : qor_datawin
 void function_list::constructor()
 {
     qor_datawindow::constructor();
+    (void)modify(show_row_focus);
     fill_function_list(store());
     (void)set_filter(function_list_filter(quanxian));
     filter();

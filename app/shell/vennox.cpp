@@ -11,6 +11,8 @@
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/window_registry.h"
 
+#include <QCoreApplication>
+
 #include <ranges>
 
 namespace {
@@ -46,6 +48,11 @@ bool connect(desk::desk_settings& settings)
 }
 
 } // namespace
+
+vennox::vennox()
+{
+    QCoreApplication::setApplicationName("vennox");
+}
 
 void vennox::open(const QString& /*commandline*/)
 {

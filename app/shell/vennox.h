@@ -6,6 +6,9 @@
 /// name is known, opens the sign-in, and answers every run-time error.
 class vennox : public vx::application {
 public:
+    /// Names the application "vennox".
+    vennox();
+
     /// Start-up. It stops, and the program ends, where the settings, the data source or the books
     /// fail, each with its own box, or where the name is asked for and not given.
     void open(const QString& commandline) override;

@@ -77,6 +77,19 @@ vx::data_object make_dw_listbutton()
         name_object("xiangmu_" + QString::number(index + 1), halo[index].first, halo[index].second,
                     halo_colour);
     name_object("xiangmu", 137, 40, text_colour);
+    // The control's row-focus indicator: a red mark before the current row's name, hidden until the
+    // list switches it on (show_row_focus).
+    dw.objects.push_back({.kind = vx::object_kind::text,
+                          .name = "row_focus",
+                          .x = 24,
+                          .y = 40,
+                          .width = 100,
+                          .height = 88,
+                          .text = "▶",
+                          .font = bold,
+                          .align = vx::alignment::centre,
+                          .text_colour = vx::rgb(255, 0, 0),
+                          .visible = false});
     button("b_2", "向下", vx::band::footer);
     return dw;
 }

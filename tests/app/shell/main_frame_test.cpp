@@ -14,6 +14,7 @@
 #include "tests/support/widgets.h"
 
 #include <QDir>
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -42,6 +43,19 @@ protected:
         const QPoint at(list->width() / 2, (104 + (row - 1) * 148 + 74) / 4);
         QWidget* target = list->childAt(at) ? list->childAt(at) : list;
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(list, at));
+    }
+    /// Whether row `row` shows the red row-focus mark left of its name.
+    bool marked(int row)
+    {
+        QWidget* list = find("gongneng");
+        const QImage shown = list->grab().toImage();
+        // The mark lies left of the names, which start 133 units (29 pixels) in.
+        const int top = (104 + (row - 1) * 148) / 4;
+        for (int y = top; y < top + 148 / 4; ++y)
+            for (int x = 0; x < 28; ++x)
+                if (shown.pixelColor(x, y) == QColor(255, 0, 0))
+                    return true;
+        return false;
     }
     QStringList shown_functions()
     {
@@ -92,8 +106,11 @@ TEST_F(main_frame, a_cashier_sees_no_master_data_and_the_separator_opens_nothing
     open_as(right::cashier);
     EXPECT_EQ(shown_functions(), (QStringList{"前台收费", "收费情况", "每日结帐", "每月结帐", "每年结帐",
                                               "========", "修改口令", "退出系统"}));
+    EXPECT_TRUE(marked(1));
     click_function(6);
     EXPECT_EQ(vx::open_windows().size(), 1U);
+    EXPECT_TRUE(marked(6)) << "the current row shows the row-focus mark";
+    EXPECT_FALSE(marked(1));
 }
 
 TEST_F(main_frame, opens_the_master_data_and_backs_up_when_it_is_left)

@@ -13,6 +13,7 @@
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -92,6 +93,7 @@ TEST_F(start_up, asks_for_the_name_until_it_is_confirmed_then_signs_in)
     signs_in_no_one();
     EXPECT_TRUE(run_start());
     EXPECT_EQ(danweimingcheng, "仁和体检中心");
+    EXPECT_EQ(QCoreApplication::applicationName(), "vennox");
 }
 
 TEST_F(start_up, a_name_not_given_ends_the_program_and_is_asked_again_next_time)
