@@ -6,6 +6,8 @@
 #include "runtime/core/clock.h"
 #include "runtime/ui/message_box.h"
 
+#include <QTimer>
+
 #include <map>
 
 namespace desk {
@@ -192,6 +194,15 @@ long condition_form::itemchanged(int row, const dwobject& dwo, const QString& da
     }
     const auto column = columns.find(dwo.name.toLower());
     return column == columns.end() ? 0 : check(column->second, data);
+}
+
+// The editor's button is still being pressed: the way is taken once that press is over, unless leaving
+// the cell has taken it already.
+void condition_form::editchanged(int row, const dwobject& dwo, const QString& data)
+{
+    qor_datawindow::editchanged(row, dwo, data);
+    if (dwo.name.compare("fangshi", Qt::CaseInsensitive) == 0)
+        QTimer::singleShot(0, &later_, [this] { static_cast<void>(accept_text()); });
 }
 
 long condition_form::itemerror(int row, const dwobject& dwo, const QString& data)

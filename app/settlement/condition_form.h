@@ -5,6 +5,8 @@
 #include "app/settlement/settlement_kind.h"
 #include "layout/datawindow/qor_datawindow.h"
 
+#include <QObject>
+
 namespace desk {
 
 /// The one-row condition form (tiaojian) of a settlement condition panel. Made, it proposes the next
@@ -13,13 +15,15 @@ namespace desk {
 /// lower kind's settlements after the latest roll-up. Every value typed is checked against the books at
 /// once: a refusal shows its notice, keeps the old value and the focus in the field; an accepted value
 /// fills in its counterpart. A check whose statement fails refuses the value with the settlement's
-/// failure notice. Enter moves on as Tab does.
+/// failure notice. Enter moves on as Tab does. A way of settling picked is taken at once, as soon as
+/// its button is pressed, so that the fields of that way open before the operator moves on.
 class condition_form : public qor_datawindow {
 public:
     condition_form(control_host& host, QString name, const settlement_kind& kind);
 
     void constructor() override;
     long itemchanged(int row, const dwobject& dwo, const QString& data) override;
+    void editchanged(int row, const dwobject& dwo, const QString& data) override;
     long itemerror(int row, const dwobject& dwo, const QString& data) override;
     long keydown(key pressed, unsigned flags) override;
 
@@ -39,6 +43,8 @@ private:
     void protect(const char* column, bool protected_);
 
     const settlement_kind& kind_;
+    /// Runs what waits for the current event to end; goes with the form.
+    QObject later_;
 };
 
 } // namespace desk
