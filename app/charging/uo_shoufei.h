@@ -59,6 +59,7 @@ private:
     void recall();
     void void_form();
     void charge();
+    void back_to_lines();
     void reprint();
     void leave();
 

@@ -75,16 +75,22 @@ void uo_shoufei::charge()
     receipt form = form_of(fp.store(), sf.store());
     if (const outcome refused = chargeable(sqlca, form); !refused.ok()) {
         tell(*refused.failure);
+        back_to_lines();
         return;
     }
     open_with_parm("win_shoufei", amount_due(form.lines).text());
     const QString answer = the_message().text;
-    if (answer == "0")
+    if (answer == "0") {
         huanpiao();
-    if (answer != "1")
         return;
+    }
+    if (answer != "1") {
+        back_to_lines();
+        return;
+    }
     if (const outcome stored = charge_receipt(sqlca, form); !stored.ok()) {
         tell(*stored.failure);
+        back_to_lines();
         return;
     }
     show_stored(fp.store(), form.header);
@@ -106,6 +112,14 @@ void uo_shoufei::reprint()
             tell(*printed.failure);
     }
     huanpiao();
+}
+
+// A charge that stops short leaves the form to be typed on: the cursor goes back into the item lines,
+// where it stood when the command came, rather than stay on the bar's button.
+void uo_shoufei::back_to_lines()
+{
+    if (sf.enabled() && sf.row_count() >= 1)
+        sf.set_focus();
 }
 
 // The window goes, and the main frame draws its wallpaper where it stood.

@@ -11,7 +11,7 @@ bar_button in_row(const char* name, const char* caption, const char* picture, in
     return {.name = name,
             .code = QString(caption).mid(1, 1),
             .caption = caption,
-            .picture = picture,
+            .picture = QString("D:\\vennox\\PICTURE\\") + picture,
             .made = {x, 20, 347, 108},
             .tab_order = tab_order,
             .cell = {.position_y = 1,

@@ -56,14 +56,17 @@ data_object make_dw_shoufeimingxi()
     dw.objects.push_back(list_cell("收费代码", {2, 1, 72, 18}, 10));
     dw.objects.push_back(list_cell("项目名称", {78, 1, 178, 18}));
     dw.objects.push_back(list_cell("项目单位", {260, 1, 60, 18}));
-    dw.objects.push_back(list_cell("数量", {324, 1, 60, 18}, 20));
+    // Figures stand to the right, as in the price list, so that the amounts line up with the total.
+    dw.objects.emplace_back(list_cell("数量", {324, 1, 60, 18}, 20)).align = alignment::right;
     object_definition& price = dw.objects.emplace_back(list_cell("价格", {388, 1, 72, 18}, 30));
     price.format = "#####.00";
     price.edit = edit_style::mask;
     price.mask = "#####.00";
+    price.align = alignment::right;
     object_definition& amount =
         dw.objects.emplace_back(computed("合计", line_amount, {464, 1, 72, 18}, "#####.00"));
     amount.font.bold = true;
+    amount.align = alignment::right;
 
     object_definition& total = dw.objects.emplace_back(
         computed("sum", "sum(" + line_amount + " for all)", {2, 1, 534, 18}, "#####.00"));

@@ -14,9 +14,11 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <optional>
@@ -47,6 +49,18 @@ protected:
     {
         QWidget::resizeEvent(event);
         window_registry::resized(owner_, size(), isWindow() ? sizetype_of(*this) : 0);
+    }
+    /// A window without a title bar keeps its border, drawn on the edge of the client area: a dark
+    /// line around a raised bevel, which shows against whatever lies behind the window.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QWidget::paintEvent(event);
+        if (!isWindow() || !windowFlags().testFlag(Qt::FramelessWindowHint))
+            return;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Shadow));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), false, 1);
     }
     void moveEvent(QMoveEvent* event) override
     {

@@ -30,6 +30,7 @@ struct placed_button {
     const char* name;
     char letter;
     rect at;
+    const char* picture;
 };
 
 template <class Window>
@@ -46,6 +47,9 @@ void expect_buttons(std::initializer_list<placed_button> buttons)
         for (std::size_t index = 0; index < shown->bar.button_count(); ++index) {
             if (shown->bar.button(index).name() == b.name) {
                 EXPECT_EQ(shown->bar.button(index).geometry(), b.at) << b.name;
+                EXPECT_EQ(shown->bar.button(index).picture_name(),
+                          QString("D:\\vennox\\PICTURE\\") + b.picture)
+                    << b.name;
             }
         }
     }
@@ -56,12 +60,12 @@ TEST(button_bars, charging_bar_stands_in_one_column_from_recall_to_exit)
 {
     using charging = bar_window<uo_kapiaobutton, 411, 648>;
     expect_buttons<charging>({
-        {"pb_1", 'T', {0, 0, 411, 108}},
-        {"pb_2", 'Z', {0, 108, 411, 108}},
-        {"pb_3", 'S', {0, 216, 411, 108}},
-        {"pb_4", 'C', {0, 324, 411, 108}},
-        {"pb_5", 'H', {0, 432, 411, 108}},
-        {"pb_6", 'Q', {0, 540, 411, 108}},
+        {"pb_1", 'T', {0, 0, 411, 108}, "Htidan.gif"},
+        {"pb_2", 'Z', {0, 108, 411, 108}, "Hjiaoban.gif"},
+        {"pb_3", 'S', {0, 216, 411, 108}, "hjinE.gif"},
+        {"pb_4", 'C', {0, 324, 411, 108}, "hdayinshezhi.gif"},
+        {"pb_5", 'H', {0, 432, 411, 108}, "hpici.GIF"},
+        {"pb_6", 'Q', {0, 540, 411, 108}, "htuichu.gif"},
     });
 }
 
@@ -69,14 +73,14 @@ TEST(button_bars, browser_bar_stands_in_one_row_from_list_to_exit)
 {
     using browser = bar_window<uo_shoufeimingxibutton, 2776, 108>;
     expect_buttons<browser>({
-        {"pb_1", 'C', {0, 0, 347, 108}},
-        {"pb_2", 'T', {347, 0, 347, 108}},
-        {"pb_3", 'B', {694, 0, 347, 108}},
-        {"pb_4", 'U', {1041, 0, 347, 108}},
-        {"pb_5", 'D', {1388, 0, 347, 108}},
-        {"pb_6", 'E', {1735, 0, 347, 108}},
-        {"pb_7", 'P', {2082, 0, 347, 108}},
-        {"pb_8", 'Q', {2429, 0, 347, 108}},
+        {"pb_1", 'C', {0, 0, 347, 108}, "hwanglaiduizhang.gif"},
+        {"pb_2", 'T', {347, 0, 347, 108}, "Htidan.gif"},
+        {"pb_3", 'B', {694, 0, 347, 108}, "hSHOUYE.gif"},
+        {"pb_4", 'U', {1041, 0, 347, 108}, "hshangfan.gif"},
+        {"pb_5", 'D', {1388, 0, 347, 108}, "hxiafan.gif"},
+        {"pb_6", 'E', {1735, 0, 347, 108}, "hMOYE.gif"},
+        {"pb_7", 'P', {2082, 0, 347, 108}, "hdayinshezhi.gif"},
+        {"pb_8", 'Q', {2429, 0, 347, 108}, "htuichu.gif"},
     });
 }
 

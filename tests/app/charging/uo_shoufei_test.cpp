@@ -187,10 +187,18 @@ TEST_F(uo_shoufei_test, a_failed_charge_or_void_leaves_the_form_as_typed_for_the
     EXPECT_EQ(header("发票编号"), "00000003");
 }
 
+// A charge that stops short of storing leaves the cursor in the lines, where the cashier goes on.
 TEST_F(uo_shoufei_test, esc_in_the_payment_keeps_the_form_and_cancel_starts_a_new_one)
 {
     open_charging();
-    fill_form("张三", {{"XCG", "1"}});
+    fill_form("张三", {});
+    test::expect_box("提示", "您没有输入收费记录,请输入收费记录后再收费!");
+    alt('S');
+    test::expect_no_more_boxes();
+    EXPECT_EQ(focus(), "sf 1 收费代码");
+    type("XCG");
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
     test::expect_window("win_shoufei", [](window& dialog) {
         in_front(dialog);
         test::press(Qt::Key_Escape);
@@ -198,6 +206,10 @@ TEST_F(uo_shoufei_test, esc_in_the_payment_keeps_the_form_and_cancel_starts_a_ne
     alt('S');
     EXPECT_EQ(header("姓名"), "张三");
     EXPECT_EQ(codes().front(), "XCG");
+    EXPECT_EQ(focus(), "sf 2 收费代码");
+    type("GGN");
+    press(Qt::Key_Return);
+    EXPECT_EQ(codes(), (QStringList{"XCG", "GGN", "", "", ""}));
 
     test::expect_window("win_shoufei", [](window& dialog) {
         in_front(dialog);

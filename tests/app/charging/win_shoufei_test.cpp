@@ -5,6 +5,7 @@
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
 
+#include <QImage>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,24 @@ TEST(win_shoufei, answers_cancel_with_0_and_esc_with_nothing_wherever_the_cursor
                   }),
               "");
     EXPECT_EQ(pay("12.5", [] { test::press_access_key('Q'); }), "1") << "confirmed without a change";
+}
+
+// Without a title bar the dialog still shows where it ends, over whatever list lies behind it.
+TEST(win_shoufei, shows_its_edge_all_round)
+{
+    test::expect_window("win_shoufei", [](window& dialog) {
+        const QImage seen = test::find_widget("win_shoufei")->grab().toImage();
+        const int right = seen.width() - 1;
+        const int bottom = seen.height() - 1;
+        for (const QPoint at : {QPoint(0, bottom / 2), QPoint(right, bottom / 2), QPoint(right / 2, 0),
+                                QPoint(right / 2, bottom)}) {
+            EXPECT_EQ(seen.pixelColor(at), QColor(105, 105, 105)) << at.x() << "," << at.y();
+        }
+        EXPECT_EQ(seen.pixelColor(1, bottom / 2), QColor(Qt::white)) << "a raised bevel inside";
+        EXPECT_EQ(seen.pixelColor(4, bottom / 2), QColor(240, 240, 240)) << "the button face within";
+        close_window(dialog);
+    });
+    open_with_parm("win_shoufei", "12.5");
 }
 
 } // namespace
