@@ -95,11 +95,11 @@ TEST_F(uo_shoufei_test, a_code_with_several_items_goes_to_the_price_list_and_the
     EXPECT_EQ(focus(), "sf 1 数量");
     press(Qt::Key_Return);
 
-    // The charge and a move to another line both wait for the pick.
+    // The charge and a move to another line both wait for the pick; Shift or Ctrl with Enter picks too.
     type("X");
     alt('S');
     EXPECT_EQ(focus(), "jg");
-    press(Qt::Key_Return);
+    press(Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(focus(), "sf 2 收费代码");
     press(Qt::Key_Return);
     press(Qt::Key_Return);
@@ -108,7 +108,7 @@ TEST_F(uo_shoufei_test, a_code_with_several_items_goes_to_the_price_list_and_the
     EXPECT_EQ(focus(), "jg");
     EXPECT_EQ(panel().sf.get_row(), 3);
     EXPECT_EQ(panel().jg.row_count(), 2) << "the narrowing stays";
-    press(Qt::Key_Return);
+    press(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(codes(), (QStringList{"XDT", "XCG", "XCG", "", ""}));
     test::expect_no_more_boxes();
 }
