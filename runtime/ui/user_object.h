@@ -10,7 +10,9 @@ namespace vx {
 class user_object_scrolling;
 
 /// How a scroll bar of a user object was worked, as `hscroll` and `vscroll` hear it. On the
-/// horizontal bar "up" is to the left and "down" to the right.
+/// horizontal bar "up" is to the left and "down" to the right. thumb_track is the slider dragged or
+/// the wheel turned; thumb_position the contents brought back because less is left to show; top the
+/// bar turned off.
 enum class scroll_code : unsigned {
     line_up,
     line_down,
