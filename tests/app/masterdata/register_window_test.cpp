@@ -56,6 +56,25 @@ TEST_F(register_window, registers_a_new_book_and_deletes_only_new_ones)
     EXPECT_EQ(vx::find_window<win_fapiaolingqujilu>(), nullptr);
 }
 
+// The state decides at once, before any save, whether a book's dates and numbers can be changed and
+// whether it can go.
+TEST_F(register_window, a_book_set_back_to_new_in_the_list_can_be_edited_and_deleted_at_once)
+{
+    const auto type_first_number = [&] {
+        lp().set_focus();
+        lp().set_row(1);
+        lp().set_column(u"起始编号");
+        type("9");
+        press(Qt::Key_Tab);
+        return lp().get_item(1, u"起始编号").text();
+    };
+    EXPECT_EQ(type_first_number(), "00000001") << "a book in use keeps its numbers";
+    ASSERT_EQ(lp().set_item(1, u"状态", QString("新票")), 1);
+    EXPECT_NE(type_first_number(), "00000001");
+    answer_box_of(*window, 'S', "提示", "您确认要删除当前选择的领票记录吗?", 2);
+    EXPECT_EQ(lp().row_count(), 1);
+}
+
 TEST_F(register_window,
        a_save_fails_with_its_message_when_it_would_leave_two_books_in_use_or_write_over_charging)
 {
