@@ -12,7 +12,7 @@ struct stru_jiezhangshijian {
     QString jiezhangxiangmu;
     /// In: the proposal as date text. Out: the picker's field as it shows it ("2010-05" for a month).
     QString shijian;
-    /// The prompt above the field.
+    /// The prompt, shown below the field.
     QString tishi;
 };
 
