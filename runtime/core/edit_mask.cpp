@@ -1,20 +1,13 @@
 #include "runtime/core/edit_mask.h"
 
 #include "runtime/core/masks.h"
+#include "runtime/core/overloaded.h"
 
 #include <variant>
 
 namespace vx {
 
 namespace {
-
-template <class... Handlers>
-struct overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-// Spelled out for compilers that deduce no aggregate's arguments.
-template <class... Handlers>
-overloaded(Handlers...) -> overloaded<Handlers...>;
 
 using any_mask = std::variant<calendar_mask, number_mask, text_mask>;
 

@@ -32,14 +32,6 @@ int character_count(QStringView text)
     return count;
 }
 
-QString first_characters(QStringView text, int count)
-{
-    qsizetype at = 0;
-    for (; at < text.size() && count > 0; --count)
-        at += character_size(text, at);
-    return text.left(at).toString();
-}
-
 bool same_name(QStringView left, QStringView right)
 {
     return left.compare(right, Qt::CaseInsensitive) == 0;

@@ -8,7 +8,6 @@ namespace vx {
 
 /// Column widths count characters; a rare Han character is two UTF-16 units but one character.
 int character_count(QStringView text);
-QString first_characters(QStringView text, int count);
 
 /// Names of objects, columns and attributes match without regard to case.
 bool same_name(QStringView left, QStringView right);

@@ -1,16 +1,10 @@
 #include "runtime/core/value.h"
 
+#include "runtime/core/overloaded.h"
+
 namespace vx {
 
 namespace {
-
-template <class... Handlers>
-struct overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-// Spelled out for compilers that deduce no aggregate's arguments.
-template <class... Handlers>
-overloaded(Handlers...) -> overloaded<Handlers...>;
 
 bool is_number(value_kind kind)
 {

@@ -117,9 +117,4 @@ void band_painter::paint(QPainter& painter, band which, position at, QPointF ori
     state_->paint_band(painter, which, at, origin);
 }
 
-void band_painter::forget_nested_reports()
-{
-    state_->nested.clear();
-}
-
 } // namespace vx

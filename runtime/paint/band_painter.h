@@ -26,8 +26,8 @@ namespace vx {
 ///
 /// The painter keeps a reference to the store, which must outlive it. It reads the store and never
 /// changes it. Nested reports are read through the store's transaction when first needed for a row and
-/// kept until forget_nested_reports(); one that cannot be read shows no rows. A row outside the store
-/// (0 for the header of a report without rows) shows its columns empty.
+/// kept, up to a bound past which all are read again; one that cannot be read shows no rows. A row outside
+/// the store (0 for the header of a report without rows) shows its columns empty.
 class band_painter {
 public:
     band_painter(const data_store& store, paint_target target);
@@ -48,9 +48,6 @@ public:
     /// Draws the band for `at.row` with its top-left corner at `origin`; `at` also gives the page and
     /// the page count that page() and pagecount() answer.
     void paint(QPainter& painter, band which, position at, QPointF origin);
-
-    /// Drops the nested reports read so far, so that the next paint reads them again.
-    void forget_nested_reports();
 
 private:
     struct state;

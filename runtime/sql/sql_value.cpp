@@ -28,6 +28,24 @@ double to_double(decimal number)
     return result;
 }
 
+/// A stored REAL as a decimal: rounded to 6 places and to 15 significant digits. Null for what is no
+/// number; its text where it is beyond a decimal.
+value real_value(double number)
+{
+    if (!std::isfinite(number))
+        return value();
+    const double magnitude = std::fabs(number);
+    const int whole_digits = magnitude < 1 ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    const int places = std::clamp(real_digits - whole_digits, 0, real_places);
+    std::array<char, 400> text{};
+    const auto written =
+        std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed, places);
+    const QLatin1StringView digits(text.data(), written.ptr - text.data());
+    if (const auto exact = decimal::parse(QString(digits)))
+        return value(*exact);
+    return value(QString(digits));
+}
+
 } // namespace
 
 int bind(sqlite3_stmt* statement, int index, const value& bound)
@@ -63,22 +81,6 @@ value column_value(sqlite3_stmt* statement, int column)
     default:
         return value();
     }
-}
-
-value real_value(double number)
-{
-    if (!std::isfinite(number))
-        return value();
-    const double magnitude = std::fabs(number);
-    const int whole_digits = magnitude < 1 ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
-    const int places = std::clamp(real_digits - whole_digits, 0, real_places);
-    std::array<char, 400> text{};
-    const auto written =
-        std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed, places);
-    const QLatin1StringView digits(text.data(), written.ptr - text.data());
-    if (const auto exact = decimal::parse(QString(digits)))
-        return value(*exact);
-    return value(QString(digits));
 }
 
 } // namespace vx

@@ -10,10 +10,8 @@ namespace vx {
 
 /// SQLite's result code.
 int bind(sqlite3_stmt* statement, int index, const value& bound);
+/// The column of the row the statement stands on: a whole number, a REAL read back as a decimal, a
+/// text (a blob too); null for NULL.
 value column_value(sqlite3_stmt* statement, int column);
-
-/// A stored REAL as a decimal: rounded to 6 places and to 15 significant digits. Null for what is no
-/// number; its text where it is beyond a decimal.
-value real_value(double number);
 
 } // namespace vx

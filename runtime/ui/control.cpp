@@ -209,11 +209,6 @@ void control::set_focus()
     widget_->setFocus(Qt::OtherFocusReason);
 }
 
-bool control::has_focus() const
-{
-    return focused_;
-}
-
 void control::set_timer(double seconds)
 {
     if (seconds <= 0) {

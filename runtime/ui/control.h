@@ -88,7 +88,6 @@ public:
     void set_bring_to_top(bool on);
 
     void set_focus();
-    bool has_focus() const;
     /// Raises `timer` every so many seconds; 0 stops it.
     void set_timer(double seconds);
     /// Delivers a key to the control synchronously, as if typed: `keydown` runs, then what the key
@@ -158,6 +157,7 @@ private:
     QString pointer_ = "Arrow!";
     bool bring_to_top_ = false;
     std::unique_ptr<QTimer> timer_;
+    /// Between the key watch's `getfocus` and `losefocus` for this control, so that each is raised once.
     bool focused_ = false;
 };
 

@@ -24,13 +24,8 @@ colour evaluated_colour(const data_store& store, const QString& formula, colour 
     return static_cast<colour>(store.evaluate(formula, row).to_integer().value_or(fixed));
 }
 
-} // namespace
-
-bool cell_editor::takes(vx::key /*pressed*/, unsigned /*flags*/) const
-{
-    return false;
-}
-
+/// Gives an editor's widget the font of the column object and the colours that its cell shows in `row`,
+/// the same whether the widget is enabled or not.
 void dress_editor(QWidget& editor, const data_store& store, const object_definition& object, int row)
 {
     const data_object& definition = store.definition();
@@ -52,6 +47,13 @@ void dress_editor(QWidget& editor, const data_store& store, const object_definit
     editor.setFont(desk_font(object.font, paint_target::screen));
     if (auto* line = qobject_cast<QLineEdit*>(&editor))
         line->setAlignment(horizontal_alignment(object.align) | Qt::AlignVCenter);
+}
+
+} // namespace
+
+bool cell_editor::takes(vx::key /*pressed*/, unsigned /*flags*/) const
+{
+    return false;
 }
 
 std::unique_ptr<cell_editor> make_cell_editor(QWidget& parent, data_store& store,

@@ -48,8 +48,4 @@ using edited_hook = std::function<void()>;
 std::unique_ptr<cell_editor> make_cell_editor(QWidget& parent, data_store& store,
                                               const object_definition& object, int row, edited_hook edited);
 
-/// Gives an editor's widget the font of the column object and the colours that its cell shows in `row`,
-/// the same whether the widget is enabled or not.
-void dress_editor(QWidget& editor, const data_store& store, const object_definition& object, int row);
-
 } // namespace vx

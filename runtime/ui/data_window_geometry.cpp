@@ -18,6 +18,22 @@ double detail_room(band_painter& painter, int row_count, double viewport_height)
     return viewport_height - painter.height(band::header, sample) - painter.height(band::footer, sample);
 }
 
+/// The earliest first row with which the rows from it down to `last` still take no more than `room`,
+/// where `used` is what `last` and anything below it already take; `last` itself where nothing above
+/// it fits.
+int first_row_fitting(band_painter& painter, int last, double used, double room)
+{
+    int first = last;
+    while (first > 1) {
+        const double above = painter.height(band::detail, first - 1);
+        if (used + above > room)
+            break;
+        used += above;
+        --first;
+    }
+    return first;
+}
+
 /// The box of an object in dots from its band's top-left corner.
 QRectF box_of(const object_definition& object, enum measure measure)
 {
@@ -29,7 +45,6 @@ QRectF box_of(const object_definition& object, enum measure measure)
 
 data_window_geometry::data_window_geometry(band_painter& painter, int row_count, double viewport_height,
                                            int first_row)
-    : painter_(painter), row_count_(row_count)
 {
     const int first = std::clamp(first_row, 1, std::max(row_count, 1));
     const int sample = row_count > 0 ? first : 0;
@@ -104,16 +119,8 @@ int data_window_geometry::last_first_row(band_painter& painter, int row_count, d
     if (row_count <= 0)
         return 1;
     const double room = detail_room(painter, row_count, viewport_height);
-    double used = painter.height(band::summary, row_count) + painter.height(band::detail, row_count);
-    int first = row_count;
-    while (first > 1) {
-        const double above = painter.height(band::detail, first - 1);
-        if (used + above > room)
-            break;
-        used += above;
-        --first;
-    }
-    return first;
+    const double used = painter.height(band::summary, row_count) + painter.height(band::detail, row_count);
+    return first_row_fitting(painter, row_count, used, room);
 }
 
 int data_window_geometry::first_row_showing(band_painter& painter, int row_count, double viewport_height,
@@ -132,16 +139,7 @@ int data_window_geometry::first_row_showing(band_painter& painter, int row_count
     }
     if (used <= room)
         return first_row;
-    int first = row;
-    used = painter.height(band::detail, row);
-    while (first > 1) {
-        const double above = painter.height(band::detail, first - 1);
-        if (used + above > room)
-            break;
-        used += above;
-        --first;
-    }
-    return first;
+    return first_row_fitting(painter, row, painter.height(band::detail, row), room);
 }
 
 } // namespace vx

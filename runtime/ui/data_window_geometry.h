@@ -31,8 +31,8 @@ struct band_hit {
 /// bottom; the detail rows fill the room between them and the summary follows the last row. Only the
 /// rows in view are measured, so a list of any length costs what its viewport shows.
 ///
-/// It keeps a reference to the painter, which must outlive it. Rows count from 1; a list without
-/// rows has `first_row` 1 and shows its summary at once.
+/// It measures with the painter while it is made and keeps no reference to it. Rows count from 1; a
+/// list without rows has `first_row` 1 and shows its summary at once.
 class data_window_geometry {
 public:
     data_window_geometry(band_painter& painter, int row_count, double viewport_height, int first_row);
@@ -60,8 +60,6 @@ public:
                                  int row);
 
 private:
-    band_painter& painter_;
-    int row_count_ = 0;
     double header_ = 0;
     double footer_ = 0;
     double footer_top_ = 0;

@@ -198,6 +198,9 @@ private:
     void drop_editor();
     /// Scrolls as little as brings the row wholly into view.
     void show_row(int row);
+    /// Goes to row `top` and puts it at the top, as a page scroll does: `top`, or -1 where the row
+    /// cannot be left.
+    int scroll_page_to(int top);
     void refresh();
     /// Raises `rowfocuschanged` where the current row is another than the one last told.
     void report_row();

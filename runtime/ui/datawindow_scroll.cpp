@@ -100,13 +100,7 @@ int datawindow::scroll_next_page()
     const int height = view_->viewport()->height();
     const int page = std::max(last_row_on_page() - s.first_row + 1, 1);
     const int last = data_window_geometry::last_first_row(s.painting(), row_count(), height);
-    const int top = std::min(s.first_row + page, last);
-    if (go_to(top, s.column) != 1)
-        return -1;
-    s.first_row = top;
-    view_resized();
-    refresh();
-    return top;
+    return scroll_page_to(std::min(s.first_row + page, last));
 }
 
 int datawindow::scroll_prior_page()
@@ -115,7 +109,12 @@ int datawindow::scroll_prior_page()
     if (row_count() == 0 || !s.store.has_definition())
         return -1;
     const int page = std::max(last_row_on_page() - s.first_row + 1, 1);
-    const int top = std::max(s.first_row - page, 1);
+    return scroll_page_to(std::max(s.first_row - page, 1));
+}
+
+int datawindow::scroll_page_to(int top)
+{
+    state& s = *state_;
     if (go_to(top, s.column) != 1)
         return -1;
     s.first_row = top;

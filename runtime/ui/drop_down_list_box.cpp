@@ -1,6 +1,7 @@
 #include "runtime/ui/drop_down_list_box.h"
 
 #include "runtime/ui/dispatch.h"
+#include "runtime/ui/item_texts.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -39,12 +40,7 @@ drop_down_list_box::drop_down_list_box(control_host& host, QString name, QWidget
 int drop_down_list_box::add_item(const QString& item)
 {
     auto* box = as_combo(widget());
-    int at = box->count();
-    if (sorted_) {
-        at = 0;
-        while (at < box->count() && box->itemText(at).compare(item) <= 0)
-            ++at;
-    }
+    const int at = sorted_ ? sorted_place(*box->model(), item) - 1 : box->count();
     box->insertItem(at, item);
     if (box->currentIndex() >= 0 && !allow_edit_ && box->count() == 1)
         box->setCurrentIndex(-1);
@@ -85,12 +81,7 @@ QString drop_down_list_box::item_text(int index) const
 
 int drop_down_list_box::find_item(const QString& start, int after) const
 {
-    auto* box = as_combo(widget());
-    for (int i = std::max(after, 0); i < box->count(); ++i) {
-        if (box->itemText(i).startsWith(start))
-            return i + 1;
-    }
-    return 0;
+    return first_starting_with(*as_combo(widget())->model(), start, after);
 }
 
 bool drop_down_list_box::select_item(int index)

@@ -1,6 +1,7 @@
 #include "runtime/ui/list_box.h"
 
 #include "runtime/ui/dispatch.h"
+#include "runtime/ui/item_texts.h"
 
 #include <QListWidget>
 
@@ -34,12 +35,7 @@ list_box::list_box(control_host& host, QString name) : control(host, std::move(n
 int list_box::add_item(const QString& item)
 {
     auto* list = as_list(widget());
-    int at = list->count();
-    if (sorted_) {
-        at = 0;
-        while (at < list->count() && list->item(at)->text().compare(item) <= 0)
-            ++at;
-    }
+    const int at = sorted_ ? sorted_place(*list->model(), item) - 1 : list->count();
     list->insertItem(at, item);
     return at + 1;
 }
@@ -79,12 +75,7 @@ QString list_box::item_text(int index) const
 
 int list_box::find_item(const QString& start, int after) const
 {
-    auto* list = as_list(widget());
-    for (int i = std::max(after, 0); i < list->count(); ++i) {
-        if (list->item(i)->text().startsWith(start))
-            return i + 1;
-    }
-    return 0;
+    return first_starting_with(*as_list(widget())->model(), start, after);
 }
 
 int list_box::selected_index() const

@@ -58,13 +58,6 @@ int tab::selected_tab() const
     return as_tab(widget())->currentIndex() + 1;
 }
 
-void tab::refresh_labels()
-{
-    auto* pages = as_tab(widget());
-    for (std::size_t i = 0; i < controls().size(); ++i)
-        pages->setTabText(static_cast<int>(i), controls()[i]->text());
-}
-
 void tab::set_focus_on_button_down(bool on)
 {
     focus_on_button_down_ = on;

@@ -16,8 +16,6 @@ public:
     bool select_tab(int index);
     /// 0 while there is no page.
     int selected_tab() const;
-    /// Labels the page with the text of its user object again, after that changed.
-    void refresh_labels();
     /// Whether pressing a tab with the mouse gives the tab control the focus; off, the focus stays
     /// where it was, and the keyboard reaches the tabs through the tab order alone.
     bool focus_on_button_down() const { return focus_on_button_down_; }

@@ -7,14 +7,18 @@
 
 namespace vx::qt {
 
-QColor to_qcolor(colour code)
-{
-    return vx::to_qcolor(code).value_or(Qt::transparent);
-}
+namespace {
 
 int font_pixels(int points)
 {
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
+
+} // namespace
+
+QColor to_qcolor(colour code)
+{
+    return vx::to_qcolor(code).value_or(Qt::transparent);
 }
 
 QFont to_qfont(const font& face)

@@ -15,7 +15,6 @@ namespace vx::qt {
 QColor to_qcolor(colour code);
 /// Sizes in points become pixels at 96 dpi, so that text measures the same on every screen.
 QFont to_qfont(const font& face);
-int font_pixels(int points);
 Qt::CursorShape to_cursor(const QString& pointer);
 /// The letter after a single "&", upper-cased; none where there is none.
 QChar access_key_of(const QString& text);

@@ -6,9 +6,6 @@ TEST(text, counts_characters_not_utf16_units)
 {
     EXPECT_EQ(vx::character_count(u"体检中心"), 4);
     EXPECT_EQ(vx::character_count(u"𠀀a"), 2);
-    EXPECT_EQ(vx::first_characters(u"𠀀𠀁𠀂", 2), QString::fromUtf16(u"𠀀𠀁"));
-    EXPECT_EQ(vx::first_characters(u"ab", 5), "ab");
-    EXPECT_EQ(vx::first_characters(u"ab", 0), "");
 }
 
 TEST(text, names_match_in_any_case)
