@@ -1,16 +1,12 @@
 // The departments kept as an administrator keeps them: keys only, saved together, and a department
 // that receipts name stays.
 
-#include "app/common/globals.h"
 #include "app/masterdata/win_keshixinxi.h"
-#include "app/shell/win_main.h"
 #include "tests/app/support/books_fixture.h"
 #include "tests/app/support/shell_keyboard.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -88,44 +84,6 @@ TEST_F(departments_window, leaving_without_saving_writes_nothing)
         type("05");
     });
     EXPECT_EQ(stored(), (std::vector<QString>{"01 体检中心"}));
-}
-
-/// The main frame, counting how often it is asked to draw its wallpaper.
-class counting_frame : public win_main {
-public:
-    void paint(long hdc) override
-    {
-        win_main::paint(hdc);
-        ++paints;
-    }
-    int paints = 0;
-};
-
-// The departments window stands over the frame's wallpaper: each move has it drawn again. The charge
-// items window leaves it to the function list, once it has closed.
-TEST_F(departments_window, moved_it_has_the_frame_draw_its_wallpaper_again_as_the_items_window_does_not)
-{
-    quanxian = "01";
-    auto* frame = static_cast<counting_frame*>(
-        vx::open_made(std::make_unique<counting_frame>(), typeid(win_main), nullptr, nullptr, {}));
-    ASSERT_NE(frame, nullptr);
-    for (const auto& [name, paints_per_move] :
-         {std::pair{"win_keshixinxi", 1}, std::pair{"win_shoufeixiangmu", 0}}) {
-        frame->paints = 0;
-        expect_window(name, [&](vx::window& opened) {
-            QWidget* shown = find(name);
-            ASSERT_NE(shown, nullptr);
-            for (const QPoint to : {QPoint(40, 30), QPoint(90, 70)}) {
-                shown->move(to);
-                QCoreApplication::processEvents();
-            }
-            vx::close_window(opened);
-        });
-        vx::open_window(name);
-        EXPECT_EQ(frame->paints, 2 * paints_per_move) << name;
-    }
-    expect_box("提示", "您确认要备份2026年12月29日Brannock系统的数据吗?", 2);
-    vx::close_window(*frame);
 }
 
 } // namespace

@@ -21,6 +21,17 @@ namespace {
 
 using namespace vx::test;
 
+/// The main frame, counting how often it is asked to draw its wallpaper.
+class counting_frame : public win_main {
+public:
+    void paint(long hdc) override
+    {
+        win_main::paint(hdc);
+        ++paints;
+    }
+    int paints = 0;
+};
+
 class main_frame : public books_fixture {
 protected:
     win_main& open_as(const QString& right)
@@ -29,7 +40,8 @@ protected:
         shoufeirenyuan = "管理员";
         renyuanbianhao = "01";
         quanxian = right;
-        frame = vx::open_window<win_main>();
+        frame = static_cast<counting_frame*>(
+            vx::open_made(std::make_unique<counting_frame>(), typeid(win_main), nullptr, nullptr, {}));
         EXPECT_NE(frame, nullptr);
         take_keyboard(*frame);
         return *frame;
@@ -69,7 +81,7 @@ protected:
         expect_box("提示", "您确认要备份2026年12月29日Brannock系统的数据吗?", answer);
     }
 
-    win_main* frame = nullptr;
+    counting_frame* frame = nullptr;
 };
 
 TEST_F(main_frame, lays_out_banner_list_status_bar_and_client_area)
@@ -129,6 +141,46 @@ TEST_F(main_frame, opens_the_master_data_and_backs_up_when_it_is_left)
     EXPECT_TRUE(vx::open_windows().empty()) << "the frame and the register beside it have closed";
     vx::transaction backup;
     EXPECT_TRUE(backup.connect_to_file(QDir::current().absoluteFilePath("202612290900/database.db")));
+}
+
+// The maintenance windows stand over the wallpaper: it is drawn again once the register or the
+// operators have opened beside the frame, once the items or the departments have closed, and after
+// each move of the departments window; not for the password change.
+TEST_F(main_frame, draws_its_wallpaper_again_around_the_maintenance_windows)
+{
+    open_as(right::administrator);
+    struct function {
+        int row;
+        const char* window;
+        bool modal;
+        int paints; ///< with two moves of a modal window
+    };
+    for (const auto& [row, window, modal, paints] : {
+             function{7, "win_fapiaolingqujilu", false, 1},
+             function{8, "win_shoufeixiangmu", true, 1},
+             function{9, "win_keshixinxi", true, 3},
+             function{10, "win_caozuorenyuan", false, 1},
+             function{11, "win_xiugaikouling", true, 0},
+         }) {
+        frame->paints = 0;
+        if (modal)
+            expect_window(window, [name = window](vx::window& opened) {
+                for (const QPoint to : {QPoint(40, 30), QPoint(90, 70)}) {
+                    find(name)->move(to);
+                    QCoreApplication::processEvents();
+                }
+                vx::close_window(opened);
+            });
+        click_function(row);
+        if (!modal) {
+            ASSERT_NE(vx::find_window(window), nullptr) << window;
+            vx::close_window(*vx::find_window(window));
+        }
+        EXPECT_EQ(frame->paints, paints) << window;
+        take_keyboard(*frame);
+    }
+    expect_backup_question(2);
+    vx::close_window(*frame);
 }
 
 TEST_F(main_frame, a_run_time_error_rolls_back_says_so_and_closes_the_frame)
