@@ -21,13 +21,22 @@ const QString ask_after_settling = "请准备好打印机并更换纸张,收费�
 const QString ask_on_reprint = "请准备好打印机并更换纸张,是否继续?";
 const QString save_failed = "您在保存结帐记录时出现错误!";
 
-/// A refusal titled 提示, or the failure titled 错误.
-void tell(enum verdict said, const QString& notice, const QString& failure = settlement_notice::failure)
+/// A settle's refusal titled 提示, or its failure titled 错误, which the desk shows without the stop sign.
+void tell(enum verdict said, const QString& notice)
 {
     if (said == verdict::refused)
         message_box("提示", notice);
     else if (said == verdict::failed)
-        message_box("错误", failure);
+        message_box("错误", settlement_notice::failure);
+}
+
+/// A guard's refusal titled 提示, or its failure as the error box of a failed save.
+void tell_guard(enum verdict said, const QString& notice)
+{
+    if (said == verdict::refused)
+        message_box("提示", notice);
+    else if (said == verdict::failed)
+        message_box("错误", save_failed, box_icon::stop_sign);
 }
 
 } // namespace
@@ -100,7 +109,7 @@ void settlement_run_panel::stage_deletion()
         return;
     const deletion_ruling ruling = may_delete(sqlca, kind_, list.get_item(row, u"标志").text());
     if (ruling.verdict != verdict::accepted) {
-        tell(ruling.verdict, ruling.notice, save_failed);
+        tell_guard(ruling.verdict, ruling.notice);
         return;
     }
     if (message_box("提示", "您确认要删除该结帐记录吗?", box_icon::question, box_buttons::yes_no) == 1)
@@ -114,12 +123,8 @@ void settlement_run_panel::save_deletions()
     if (list.store().deleted_count() == 0)
         return;
     const deletion_ruling ruling = desk::save_deletions(sqlca, kind_, list.store());
-    if (ruling.verdict == verdict::failed) {
-        message_box("错误", save_failed, box_icon::stop_sign);
-        return;
-    }
-    if (ruling.verdict == verdict::refused) {
-        message_box("提示", ruling.notice);
+    if (ruling.verdict != verdict::accepted) {
+        tell_guard(ruling.verdict, ruling.notice);
         return;
     }
     conditions().tiaojian.propose();

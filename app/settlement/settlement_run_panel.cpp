@@ -32,6 +32,7 @@ settlement_run_panel::settlement_run_panel(control_host& host, QString name, con
       jiezhang(*this, "jiezhang", [this](const QString& code) { records_command(code); }),
       tongji(*this, "tongji")
 {
+    set_size(5193, 2508);
     set_background_colour(colours::pale_green);
     set_border(border_style::none);
     set_text(kind.panel_text);

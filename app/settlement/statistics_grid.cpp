@@ -2,6 +2,8 @@
 
 #include "runtime/sql/transaction.h"
 
+#include <algorithm>
+
 namespace desk {
 
 statistics_grid::statistics_grid(control_host& host, QString name) : qor_datawindow(host, std::move(name))
@@ -28,6 +30,12 @@ void statistics_grid::constructor()
     setuselayout(2, true);
     setconstraint(3, "H", {"合计, 1,1,1,1,2,2,0,0,1,0,0,1,"});
     setuselayout(3, true);
+}
+
+// The bar shows only once the rows outgrow the grid, and the columns would not be laid out again then.
+void statistics_grid::resized(int sizetype, int newwidth, int newheight)
+{
+    qor_datawindow::resized(sizetype, std::max(0, newwidth - vertical_scroll_bar_width()), newheight);
 }
 
 long statistics_grid::dberror(int code, const QString& text, int row)

@@ -101,6 +101,7 @@ data_object make_rp_tongjibiao_group()
     name.child = names;
     object_definition unit = column("收费代码_1", "收费代码", {1120, 0, 750, 76}, alignment::left);
     unit.child = units;
+    // Each amount to the fen, as the grid shows it, so that a line reads the same on screen and paper.
     object_definition amount = computed("compute_1", band::detail, {3113, 0, 608, 76}, "数量 * 价格",
                                         {.points = 12, .face = "Arial"}, alignment::right, "0.00");
     object_definition filled_in_by = text("t_5", band::footer, {27, 8, 736, 68}, "填报人:", song(11));

@@ -7,6 +7,7 @@
 #include "runtime/ui/message_box.h"
 
 #include <QScrollBar>
+#include <QStyle>
 
 namespace vx {
 
@@ -201,6 +202,13 @@ void datawindow::set_vertical_scroll_bar(bool shown)
 {
     state_->vertical_scroll_bar = shown;
     view_->setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+int datawindow::vertical_scroll_bar_width() const
+{
+    if (!state_->vertical_scroll_bar)
+        return 0;
+    return view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_->verticalScrollBar());
 }
 
 void datawindow::set_horizontal_scroll_bar(bool shown)

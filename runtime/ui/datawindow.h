@@ -113,6 +113,9 @@ public:
     /// false stops repainting until true, which shows everything that changed meanwhile.
     void set_redraw(bool on);
     void set_vertical_scroll_bar(bool shown);
+    /// The pixels that the vertical scroll bar takes where it is switched on, whether or not the rows
+    /// need it at the moment; 0 where it is off.
+    int vertical_scroll_bar_width() const;
     void set_horizontal_scroll_bar(bool shown);
     /// Whether dragging the scroll bar's slider scrolls the rows at once.
     void set_live_scroll(bool live);

@@ -4,7 +4,9 @@
 
 #include "app/common/desk.h"
 #include "app/settlement/settlement_sheet.h"
+#include "layout/border_width.h"
 #include "runtime/core/clock.h"
+#include "runtime/core/geometry.h"
 #include "runtime/ui/mdi_client.h"
 #include "runtime/ui/window_registry.h"
 #include "tests/app/support/settlement_books.h"
@@ -197,6 +199,41 @@ TEST_F(settlement_sheets, a_month_rolls_its_days_up_and_a_cancelled_find_keeps_t
     test::expect_box("提示", "请准备好打印机并更换纸张,是否继续?", 1);
     test::press_access_key('D');
     EXPECT_EQ(printouts(), 1);
+}
+
+TEST_F(settlement_sheets, the_grid_shares_its_width_among_its_five_columns_beside_its_scroll_bar)
+{
+    store_settlement("20261201", "2026-12-01 08:00:00", "2026-12-01 18:00:00", "00000001", "00000009", "90");
+    auto* sheet = open_sheet_now<win_meiyuejiezhang>();
+    ASSERT_NE(sheet, nullptr);
+    statistics_grid& grid = sheet->uo().tongji;
+    ASSERT_GT(grid.vertical_scroll_bar_width(), 0);
+    const auto pixels = [&grid](const char* object, const char* attribute) {
+        return grid.describe(QString("%1.%2").arg(object, attribute)).toInt();
+    };
+    const char* const columns[] = {"收费项目", "项目单位", "数量", "价格", "金额"};
+    const int preferred[] = {153, 103, 78, 79, 79};
+    std::vector<int> widths_before;
+    for (const int sheet_width : {2505, 4000}) {
+        SCOPED_TRACE(sheet_width);
+        sheet->set_size(sheet_width, 1384);
+        // What the rows may fill once the bar shows, with the inset of the last column.
+        const int room =
+            x_to_pixels(grid.width()) - 2 * border_width(grid.border()) - grid.vertical_scroll_bar_width();
+        EXPECT_LE(pixels("金额", "X") + pixels("金额", "Width") + 2, room);
+        EXPECT_GE(pixels("金额", "X") + pixels("金额", "Width") + 2, room - 5);
+        EXPECT_LE(pixels("合计", "X") + pixels("合计", "Width") + 2, room);
+        std::vector<int> widths;
+        for (int column = 0; column < 5; ++column) {
+            widths.push_back(pixels(columns[column], "Width"));
+            EXPECT_EQ(pixels((QString(columns[column]) + "_t").toUtf8(), "Width"), widths.back());
+            EXPECT_NEAR(widths.back() - preferred[column], widths[0] - preferred[0], 1) << columns[column];
+        }
+        if (!widths_before.empty()) {
+            EXPECT_GT(widths[4], widths_before[4]);
+        }
+        widths_before = widths;
+    }
 }
 
 TEST_F(settlement_sheets, never_stay_open_beside_the_charging_window)
