@@ -133,5 +133,87 @@ TEST_F(settlement_ledger, stores_nothing_where_a_statement_fails)
     EXPECT_EQ(settle(daily_settlement, row).verdict, verdict::accepted);
 }
 
+// The days of 18 April, 2 May and 20 May 2010, the month of March 2010 and the year 2008, settled
+// already; the desk on 1 August 2010.
+class rollup_ledger : public settlement_books {
+protected:
+    rollup_ledger()
+    {
+        store_settlement("20100418", "2010-04-18 08:00:00", "2010-04-18 18:00:00", "00000010", "00000019",
+                         "10.25");
+        store_settlement("20100502", "2010-05-02 08:00:00", "2010-05-02 18:00:00", "00000020", "00000029",
+                         "20.5");
+        store_settlement("20100520", "2010-05-20 08:00:00", "2010-05-20 18:00:00", "00000030", "00000039",
+                         "30");
+        store_settlement("201003", "2010-03-01 08:00:00", "2010-03-31 18:00:00", "00000001", "00000009", "5",
+                         "20100301", "20100331");
+        store_settlement("2008", "2008-01-01 08:00:00", "2008-12-31 18:00:00", "", "", "1", "200801",
+                         "200812");
+        clock.set(at("2010-08-01 10:00:00"));
+    }
+
+    /// The stored row of a flag as 开始时间 截止时间 结帐金额 开始标志 截止标志.
+    QString stored(const char* flag)
+    {
+        return scalar("select 开始时间 || ' ' || 截止时间 || ' ' || 结帐金额 || ' ' || 开始标志 || ' ' || "
+                      "截止标志 from 结帐记录 where 标志 = ?1",
+                      {QString(flag)})
+            .text();
+    }
+
+    /// From 17 April, which no day settled, to 20 May.
+    const condition_row spring{at("2010-04-17 00:00:00"), at("2010-05-20 00:00:00"), "00000010", "00000039"};
+};
+
+TEST_F(rollup_ledger, rolls_a_month_up_once_under_a_month_neither_settled_nor_to_come)
+{
+    const QString duplicate = "您输入的结帐时间可能重复结帐,请核对后再结帐!";
+    const QString future = "您输入结帐月份大于当前时间,请重新输入!";
+    const struct {
+        const char* picked;
+        const QString& notice;
+    } refusals[] = {{"2010-03", duplicate}, {"2010-02", duplicate}, {"2010-09", future}};
+    for (const auto& refusal : refusals) {
+        const settlement_outcome refused = settle(monthly_settlement, spring, refusal.picked);
+        EXPECT_EQ(refused.verdict, verdict::refused) << refusal.picked;
+        EXPECT_EQ(refused.notice, refusal.notice) << refusal.picked;
+    }
+    // An end after the latest day would leave the days after it out of every month.
+    condition_row too_far = spring;
+    too_far.end = at("2010-05-21 00:00:00");
+    EXPECT_EQ(settle(monthly_settlement, too_far, "2010-05").notice,
+              "您输入截止日期大于最近一次日结日期,可能造成单据结帐遗漏!");
+
+    EXPECT_EQ(plan_settlement(sqlca, monthly_settlement, spring).proposal,
+              date_of(at("2010-05-20 00:00:00")));
+    // Days and years with greater flags do not stand in the way; the month keeps the range as chosen.
+    store_settlement("2011", "2011-01-01 08:00:00", "2011-01-01 18:00:00", "", "", "0", "201101", "201101");
+    ASSERT_EQ(settle(monthly_settlement, spring, "2010-05").verdict, verdict::accepted);
+    EXPECT_EQ(stored("201005"), "2010-04-18 08:00:00 2010-05-20 18:00:00 60.75 20100417 20100520");
+    // The same days under a later month, and a month settled and to come at once.
+    EXPECT_EQ(settle(monthly_settlement, spring, "2010-07").notice, duplicate);
+    store_settlement("20100601", "2010-06-01 08:00:00", "2010-06-01 18:00:00", "00000040", "00000049", "1");
+    store_settlement("201012", "2010-12-01 08:00:00", "2010-12-31 18:00:00", "", "", "0", "20101201",
+                     "20101231");
+    const condition_row june{at("2010-06-01 00:00:00"), at("2010-06-01 00:00:00"), "00000040", "00000049"};
+    EXPECT_EQ(settle(monthly_settlement, june, "2010-12").notice, duplicate);
+    EXPECT_EQ(rows("结帐记录"), 9);
+}
+
+TEST_F(rollup_ledger, rolls_a_year_up_from_its_first_month_to_its_last_across_a_gap)
+{
+    store_settlement("201005", "2010-05-01 08:00:00", "2010-05-31 18:00:00", "00000010", "00000039", "60.75",
+                     "20100501", "20100531");
+    const condition_row year{at("2010-03-01 00:00:00"), at("2010-05-01 00:00:00"), "00000001", "00000039"};
+    // A period that ends in May is the year before's.
+    EXPECT_EQ(plan_settlement(sqlca, yearly_settlement, year).proposal, date_of(at("2009-05-01 00:00:00")));
+    EXPECT_EQ(settle(yearly_settlement, year, "2007").notice, "您输入的结帐时间可能重复结帐,请核对后再结帐!");
+    EXPECT_EQ(settle(yearly_settlement, year, "2011").notice, "您输入结帐月份大于当前时间,请重新输入!");
+    ASSERT_EQ(settle(yearly_settlement, year, "2010").verdict, verdict::accepted);
+    EXPECT_EQ(stored("2010"), "2010-03-01 08:00:00 2010-05-31 18:00:00 65.75 201003 201005");
+    clock.set(at("2011-02-01 10:00:00"));
+    EXPECT_EQ(settle(yearly_settlement, year, "2011").notice, "您输入的结帐时间可能重复结帐,请核对后再结帐!");
+}
+
 } // namespace
 } // namespace desk
