@@ -147,6 +147,8 @@ settlement_outcome settle(transaction& books, const settlement_kind& kind, const
         if (!kind.rolls_up() && entry.end > now())
             return refuse(wrong_end);
         if (kind.rolls_up()) {
+            if (!entry.end_flag.endsWith(kind.closing_lower))
+                return refuse(kind.closing_refusal);
             const lookup<QString> latest = latest_lower_flag(books, kind);
             if (latest.failed || !latest.found)
                 return false;

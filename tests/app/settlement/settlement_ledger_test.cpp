@@ -200,18 +200,23 @@ TEST_F(rollup_ledger, rolls_a_month_up_once_under_a_month_neither_settled_nor_to
     EXPECT_EQ(rows("结帐记录"), 9);
 }
 
-TEST_F(rollup_ledger, rolls_a_year_up_from_its_first_month_to_its_last_across_a_gap)
+TEST_F(rollup_ledger, rolls_a_year_up_from_its_first_month_to_its_december_across_a_gap)
 {
     store_settlement("201005", "2010-05-01 08:00:00", "2010-05-31 18:00:00", "00000010", "00000039", "60.75",
                      "20100501", "20100531");
-    const condition_row year{at("2010-03-01 00:00:00"), at("2010-05-01 00:00:00"), "00000001", "00000039"};
-    // A period that ends in May is the year before's.
-    EXPECT_EQ(plan_settlement(sqlca, yearly_settlement, year).proposal, date_of(at("2009-05-01 00:00:00")));
-    EXPECT_EQ(settle(yearly_settlement, year, "2007").notice, "您输入的结帐时间可能重复结帐,请核对后再结帐!");
-    EXPECT_EQ(settle(yearly_settlement, year, "2011").notice, "您输入结帐月份大于当前时间,请重新输入!");
-    ASSERT_EQ(settle(yearly_settlement, year, "2010").verdict, verdict::accepted);
-    EXPECT_EQ(stored("2010"), "2010-03-01 08:00:00 2010-05-31 18:00:00 65.75 201003 201005");
+    const condition_row spring{at("2010-03-01 00:00:00"), at("2010-05-01 00:00:00"), "00000001", "00000039"};
+    EXPECT_EQ(settle(yearly_settlement, spring, "2010").notice,
+              "您输入的截止时间错误,每年结帐须截止到12月份!");
+    store_settlement("201012", "2010-12-01 08:00:00", "2010-12-31 18:00:00", "00000040", "00000049", "7",
+                     "20101201", "20101231");
+    const condition_row year{at("2010-03-01 00:00:00"), at("2010-12-01 00:00:00"), "00000001", "00000049"};
+    EXPECT_EQ(plan_settlement(sqlca, yearly_settlement, year).proposal, date_of(at("2010-12-01 00:00:00")));
     clock.set(at("2011-02-01 10:00:00"));
+    EXPECT_EQ(settle(yearly_settlement, year, "2007").notice, "您输入的结帐时间可能重复结帐,请核对后再结帐!");
+    EXPECT_EQ(settle(yearly_settlement, year, "2012").notice, "您输入结帐月份大于当前时间,请重新输入!");
+    ASSERT_EQ(settle(yearly_settlement, year, "2010").verdict, verdict::accepted);
+    EXPECT_EQ(stored("2010"), "2010-03-01 08:00:00 2010-12-31 18:00:00 72.75 201003 201012");
+    // The same months under the next year.
     EXPECT_EQ(settle(yearly_settlement, year, "2011").notice, "您输入的结帐时间可能重复结帐,请核对后再结帐!");
 }
 
