@@ -8,6 +8,8 @@ namespace desk {
 namespace {
 
 const font field_text{.points = 12};
+/// Room for ten digits in 宋体 12 point (80 pixels) and the field's box.
+constexpr int number_width = 400;
 
 } // namespace
 
@@ -56,6 +58,7 @@ uo_shoufeiqingkuang::period_time::period_time(uo_shoufeiqingkuang& panel, QStrin
 {
     set_mask("YYYY-MM-DD HH:MM:SS", value_kind::datetime);
     set_spin(true);
+    set_autoskip(true);
     set_border(border_style::box);
     set_font(field_text);
     set_text({});
@@ -114,8 +117,11 @@ uo_shoufeiqingkuang::uo_shoufeiqingkuang(control_host& host, QString name) : qor
     st_1.constraint().insets_bottom = 20;
     em_1.constraint() = grid_cell(1, 2, 1, 1, 0, 1, 800, 92);
     em_2.constraint() = grid_cell(1, 4, 1, 1, 0, 1, 800, 92);
-    sle_1.constraint() = grid_cell(1, 6, 1, 1, 0, 1, 457, 92);
-    sle_2.constraint() = grid_cell(1, 8, 1, 1, 0, 1, 457, 92);
+    // The four edit columns give up width alike where the sheet is narrower than the row. The number
+    // fields ask only for a ten-digit number, so that at the frame's first size, a sheet 3446 units wide,
+    // the times still show whole (a date-time is 152 pixels in a 155-pixel field).
+    sle_1.constraint() = grid_cell(1, 6, 1, 1, 0, 1, number_width, 92);
+    sle_2.constraint() = grid_cell(1, 8, 1, 1, 0, 1, number_width, 92);
     for (const auto& [caption, text, row] :
          {std::tuple{&st_5, "收费票据", 2}, std::tuple{&st_6, "作废票据", 4}}) {
         caption->set_text(text);

@@ -83,6 +83,7 @@ win_tidan::win_tidan()
     for (qor_editmask* period : {&em_1, &em_2}) {
         period->set_mask("YYYY-MM-DD HH:MM:SS", value_kind::datetime);
         period->set_spin(true);
+        period->set_autoskip(true);
     }
     place(em_1, {233, 1408, 795, 96});
     em_1.set_value(datetime(today()));

@@ -1,7 +1,8 @@
 // The three lists of a receipt's lines that the printed receipt nests: names with amounts below them
 // (dw_rp1), names with price, quantity and amount (dw_rp2), and names alone (dw_rp3). A name prints as
 // the item's, read with the line, so that a print does not read the whole price list for its few lines;
-// long names wrap and their line grows.
+// long names wrap, and their line grows where the list may grow (dw_rp2, dw_rp3) or is set tighter where
+// it may not (dw_rp1).
 
 #include "app/common/desk.h"
 #include "dataobjects/charging/receipt_look.h"
@@ -15,10 +16,10 @@ const QString item_name_column = "coalesce(收费项目.项目名称, 收费记�
 const QString lines_of_receipt = " from 收费记录 left join 收费项目 on 收费项目.收费代码 = 收费记录.收费代码 "
                                  "where 收费记录.发票编号 = ?1 order by 收费记录.id";
 
-object_definition item_name(rect place, bool grows)
+object_definition item_name(rect place)
 {
     object_definition name = printed("项目名称", place);
-    name.grows = grows;
+    name.grows = true;
     return name;
 }
 
@@ -39,7 +40,8 @@ data_object make_dw_rp1()
 {
     data_object dw = line_report("dw_rp1", ", 数量 * 价格 as 金额", 120);
     dw.columns = {name_column, amount_column};
-    dw.objects = {item_name({5, 4, 576, 52}, false), printed("金额", {5, 64, 576, 52}, "####.00")};
+    // Every line keeps its 120 units: a long name is set tighter within the room above its amount.
+    dw.objects = {item_name({5, 4, 576, 52}), printed("金额", {5, 64, 576, 52}, "####.00")};
     return dw;
 }
 
@@ -51,7 +53,7 @@ data_object make_dw_rp2()
                   {.name = "数量", .type = decimal_type(2)},
                   amount_column};
     dw.detail_autosize = true;
-    dw.objects = {item_name({9, 8, 549, 64}, true), printed("价格", {567, 8, 261, 64}, "####.00"),
+    dw.objects = {item_name({9, 8, 549, 64}), printed("价格", {567, 8, 261, 64}, "####.00"),
                   printed("数量", {837, 8, 169, 64}), printed("金额", {1015, 8, 293, 64}, "####.00")};
     return dw;
 }
@@ -61,7 +63,7 @@ data_object make_dw_rp3()
     data_object dw = line_report("dw_rp3", "", 64);
     dw.columns = {name_column};
     dw.detail_autosize = true;
-    dw.objects = {item_name({9, 0, 407, 64}, true)};
+    dw.objects = {item_name({9, 0, 407, 64})};
     return dw;
 }
 

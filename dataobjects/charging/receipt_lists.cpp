@@ -49,9 +49,11 @@ data_object receipt_list(const QString& name, const QString& voided, const QStri
         int x;
         int width;
     };
-    const place places[] = {{"流水编号", 2, 72}, {"发票编号", 78, 80},  {"发生时间", 162, 152},
-                            {"姓名", 318, 82},   {"收费人员", 404, 82}, {"作废", 490, 40},
-                            {"科室", 534, 130},  {"单据金额", 668, 80}};
+    // The columns fit the sheet at the frame's first size, so the layout gives them width rather than
+    // taking it; 发生时间 keeps air beside its 152 pixels of date-time.
+    const place places[] = {{"流水编号", 2, 72}, {"发票编号", 78, 80},  {"发生时间", 162, 160},
+                            {"姓名", 326, 82},   {"收费人员", 412, 82}, {"作废", 498, 40},
+                            {"科室", 542, 100},  {"单据金额", 646, 80}};
     for (const place& at : places)
         dw.objects.push_back(list_title(at.column, {at.x, 2, at.width, 18}));
     for (const place& at : places) {
@@ -74,7 +76,7 @@ data_object receipt_list(const QString& name, const QString& voided, const QStri
                             .height = 18,
                             .text = "汇总",
                             .align = alignment::centre};
-    object_definition total = computed("汇总合计", "sum(单据金额 for all)", {78, 2, 670, 18}, total_format);
+    object_definition total = computed("汇总合计", "sum(单据金额 for all)", {78, 2, 648, 18}, total_format);
     total.band = band::summary;
     total.align = alignment::right;
     dw.objects.push_back(label);

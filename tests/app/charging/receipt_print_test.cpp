@@ -16,10 +16,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Five items whose names are as long as names get, on one receipt.
-const QStringList long_names{"一次性使用无菌注射器带针头五毫升", "乙型肝炎病毒表面抗原定量检测试剂",
-                             "心电图常规十二导联检查及报告", "腹部彩色多普勒超声检查肝胆胰脾",
-                             "血常规五分类全血细胞计数检查"};
+// Five items with long names, one of them longer than the stub's line, on one receipt.
+const QStringList long_names{"一次性使用无菌注射器带针头五毫升",
+                             "乙型肝炎病毒表面抗原定量检测试剂盒化学发光法", "心电图常规十二导联检查及报告",
+                             "腹部彩色多普勒超声检查肝胆胰脾", "血常规五分类全血细胞计数检查"};
 
 double mm_across(int units)
 {
@@ -127,6 +127,12 @@ TEST_F(receipt_print, lists_every_item_whole_and_stops_above_the_next_field)
         EXPECT_EQ(joined(words_within(words, l.reach)), all_names) << l.list;
     const QString prices = joined(words_within(words, {2441, 572, 261, 1000}));
     EXPECT_EQ(prices, "10.3511.3512.3513.3514.35");
+    // The stub keeps each line at 120 units: a long name is set tighter above its amount, not cut.
+    const QStringList amounts{"10.35", "11.35", "24.70", "13.35", "14.35"};
+    QString stub;
+    for (int item = 0; item < long_names.size(); ++item)
+        stub += long_names[item] + amounts[item];
+    EXPECT_EQ(joined(words_within(words, {279, 648, 576, 600})), stub);
 }
 
 TEST_F(receipt_print, prints_the_day_of_printing_on_the_counterfoils)

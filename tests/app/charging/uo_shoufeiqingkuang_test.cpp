@@ -1,6 +1,8 @@
 #include "app/charging/win_menzhenshoufei.h"
 #include "app/charging/win_shoufeiqingkuang.h"
 #include "app/common/desk.h"
+#include "app/shell/win_main.h"
+#include "runtime/paint/desk_fonts.h"
 #include "runtime/ui/window_registry.h"
 #include "tests/app/support/charging_desk.h"
 #include "tests/support/expected_boxes.h"
@@ -8,6 +10,7 @@
 #include "tests/support/widgets.h"
 #include "tests/support/workbook_reader.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 
 namespace desk {
@@ -16,7 +19,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // Four receipts of this morning, an hour apart from 05:00: charged, voided, voided before use (no
-// lines) and charged.
+// lines) and charged. The browser is a sheet of the main frame at the frame's first size, as the
+// cashier opens it.
 class uo_shoufeiqingkuang_test : public charging_desk {
 protected:
     uo_shoufeiqingkuang_test()
@@ -36,7 +40,8 @@ protected:
                  {s.number, s.time, s.voided});
         exec("insert into 收费记录 (发票编号, 收费代码, 数量, 价格) values ('00000001', 'XCG', 2, 12.5), "
              "('00000002', 'GGN', 1, 35.3), ('00000004', 'XDT', 1, 20), ('00000004', 'XCG', 1, 12.5)");
-        browser_ = open_window<win_shoufeiqingkuang>();
+        frame_ = open_window<win_main>();
+        browser_ = open_sheet<win_shoufeiqingkuang>(*frame_, sheet_arrangement::layered);
         in_front(*browser_);
     }
 
@@ -63,12 +68,15 @@ protected:
         return *shown;
     }
 
+    win_main* frame_ = nullptr;
     win_shoufeiqingkuang* browser_ = nullptr;
 };
 
 TEST_F(uo_shoufeiqingkuang_test, ties_each_end_of_the_period_to_a_receipt)
 {
-    fill("em_1", "20261229053000");
+    test::find("em_1")->setFocus();
+    test::type("20261229053000");
+    EXPECT_EQ(test::focused_control(), "em_2") << "a filled mask moves on";
     EXPECT_EQ(field("sle_1"), "00000002");
     fill("em_2", "20261229073000");
     EXPECT_EQ(field("sle_2"), "00000003");
@@ -95,6 +103,31 @@ TEST_F(uo_shoufeiqingkuang_test, lists_charged_and_voided_receipts_only_with_eve
     EXPECT_EQ(list("zf").row_count(), 2);
     EXPECT_EQ(list("lp").describe(u"Evaluate('sum(单据金额 for all)', 0)"), "57.5");
     EXPECT_EQ(list("zf").get_item(2, u"单据金额"), value());
+}
+
+// The row of the period and the columns of the lists are narrower than they ask for at the frame's
+// first size; every text still shows whole, and 发生时间 keeps clear of 姓名.
+TEST_F(uo_shoufeiqingkuang_test, shows_the_period_and_the_lists_whole_at_the_frames_first_size)
+{
+    fill("em_1", "20261229050000");
+    fill("em_2", "20261229080000");
+    command('C');
+    for (const char* name : {"em_1", "em_2", "sle_1", "sle_2"}) {
+        const auto* edit = test::find<QLineEdit>(name);
+        // The field's box and a pixel of air on either side.
+        EXPECT_GE(edit->width(), QFontMetricsF(edit->font()).horizontalAdvance(edit->text()) + 3)
+            << name << " " << edit->text().toStdString();
+    }
+    const double date_time =
+        QFontMetricsF(desk_font({.points = 12}, paint_target::screen), &measuring_device())
+            .horizontalAdvance("2026-12-29 05:00:00");
+    for (const char* name : {"lp", "zf"}) {
+        datawindow& shown = list(name);
+        const int time_x = shown.describe(u"发生时间.x").toInt();
+        const int time_width = shown.describe(u"发生时间.width").toInt();
+        EXPECT_GE(time_width, date_time) << name;
+        EXPECT_GT(shown.describe(u"姓名.x").toInt(), time_x + time_width) << name;
+    }
 }
 
 TEST_F(uo_shoufeiqingkuang_test, recalls_a_listed_receipt_into_the_charging_window)

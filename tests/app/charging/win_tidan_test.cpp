@@ -68,10 +68,12 @@ TEST_F(win_tidan_test, finds_another_period_and_leaves_without_an_answer)
 {
     EXPECT_EQ(recall([](datawindow& list) {
                   test::find("em_1")->setFocus();
+                  test::press(Qt::Key_Return);
+                  EXPECT_EQ(test::focused_control(), "pb_1") << "Enter moves on as Tab does";
+                  test::find("em_1")->setFocus();
                   test::press(Qt::Key_Home);
                   test::type("20261228000000");
-                  test::press(Qt::Key_Return);
-                  EXPECT_EQ(test::focused_control(), "pb_1");
+                  EXPECT_EQ(test::focused_control(), "pb_1") << "a filled mask moves on";
                   test::press_access_key('C');
                   EXPECT_EQ(test::focused_control(), "dw_1");
                   EXPECT_EQ(list.row_count(), 3);
