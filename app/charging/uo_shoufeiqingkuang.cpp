@@ -8,8 +8,6 @@ namespace desk {
 namespace {
 
 const font field_text{.points = 12};
-/// Room for ten digits in 宋体 12 point (80 pixels) and the field's box.
-constexpr int number_width = 400;
 
 } // namespace
 
@@ -100,41 +98,43 @@ uo_shoufeiqingkuang::uo_shoufeiqingkuang(control_host& host, QString name) : qor
     set_size(4219, 1896);
     set_background_colour(colours::pale_green);
     set_text("********收费情况********");
+    // The period stands in two rows, the start above the end, each time beside its number. In one row
+    // the four labels, two times with their spin buttons and two numbers need some 3480 units, more than
+    // the sheet has at the frame's first size (3448), and a time would lose its first digit.
     const struct {
         qor_statictext& label;
         const char* text;
+        constraint_variables& field;
+        int row;
         int column;
-    } labels[] = {
-        {st_1, "开始时间:", 1}, {st_2, "截止时间:", 3}, {st_4, "开始编号:", 5}, {st_3, "截止编号:", 7}};
-    for (const auto& l : labels) {
-        l.label.set_text(l.text);
-        l.label.set_font(field_text);
-        l.label.set_background_colour(colours::pale_green);
-        l.label.set_size(334, 72);
-        l.label.constraint() = grid_cell(1, l.column, 1, 0, 0, 0, 334, 72);
+        int width;
+    } period[] = {{st_1, "开始时间:", em_1, 1, 1, 800},
+                  {st_4, "开始编号:", sle_1, 1, 3, 457},
+                  {st_2, "截止时间:", em_2, 2, 1, 800},
+                  {st_3, "截止编号:", sle_2, 2, 3, 457}};
+    for (const auto& p : period) {
+        p.label.set_text(p.text);
+        p.label.set_font(field_text);
+        p.label.set_background_colour(colours::pale_green);
+        p.label.set_size(334, 72);
+        p.label.constraint() = grid_cell(p.row, p.column, 1, 0, 0, 0, 334, 72);
+        p.field = grid_cell(p.row, p.column + 1, 1, 1, 0, 1, p.width, 92);
     }
     st_1.constraint().insets_top = 20;
     st_1.constraint().insets_bottom = 20;
-    em_1.constraint() = grid_cell(1, 2, 1, 1, 0, 1, 800, 92);
-    em_2.constraint() = grid_cell(1, 4, 1, 1, 0, 1, 800, 92);
-    // The four edit columns give up width alike where the sheet is narrower than the row. The number
-    // fields ask only for a ten-digit number, so that at the frame's first size, a sheet 3446 units wide,
-    // the times still show whole (a date-time is 152 pixels in a 155-pixel field).
-    sle_1.constraint() = grid_cell(1, 6, 1, 1, 0, 1, number_width, 92);
-    sle_2.constraint() = grid_cell(1, 8, 1, 1, 0, 1, number_width, 92);
     for (const auto& [caption, text, row] :
-         {std::tuple{&st_5, "收费票据", 2}, std::tuple{&st_6, "作废票据", 4}}) {
+         {std::tuple{&st_5, "收费票据", 3}, std::tuple{&st_6, "作废票据", 5}}) {
         caption->set_text(text);
         caption->set_font(field_text);
         caption->set_background_colour(colours::pale_green);
         caption->set_border(border_style::lowered);
-        caption->constraint() = grid_cell(row, 1, 8, 1, 0, 1, 1294, 88);
+        caption->constraint() = grid_cell(row, 1, 4, 1, 0, 1, 1294, 88);
     }
-    lp.constraint() = grid_cell(3, 1, 8, 1, 10, 3, 1600, 700);
+    lp.constraint() = grid_cell(4, 1, 4, 1, 10, 3, 1600, 700);
     lp.set_tab_order(50);
-    zf.constraint() = grid_cell(5, 1, 8, 1, 2, 3, 1600, 500);
+    zf.constraint() = grid_cell(6, 1, 4, 1, 2, 3, 1600, 500);
     zf.set_tab_order(60);
-    button.constraint() = grid_cell(6, 1, 8, 1, 0, 1, 3296, 160);
+    button.constraint() = grid_cell(7, 1, 4, 1, 0, 1, 3296, 160);
     button.set_tab_order(60);
 }
 

@@ -105,8 +105,8 @@ TEST_F(uo_shoufeiqingkuang_test, lists_charged_and_voided_receipts_only_with_eve
     EXPECT_EQ(list("zf").get_item(2, u"单据金额"), value());
 }
 
-// The row of the period and the columns of the lists are narrower than they ask for at the frame's
-// first size; every text still shows whole, and 发生时间 keeps clear of 姓名.
+// At the frame's first size, narrower than the lists and the period in one row ask for, every text of
+// the period and of the lists shows whole, and 发生时间 keeps clear of 姓名.
 TEST_F(uo_shoufeiqingkuang_test, shows_the_period_and_the_lists_whole_at_the_frames_first_size)
 {
     fill("em_1", "20261229050000");
@@ -114,8 +114,9 @@ TEST_F(uo_shoufeiqingkuang_test, shows_the_period_and_the_lists_whole_at_the_fra
     command('C');
     for (const char* name : {"em_1", "em_2", "sle_1", "sle_2"}) {
         const auto* edit = test::find<QLineEdit>(name);
-        // The field's box and a pixel of air on either side.
-        EXPECT_GE(edit->width(), QFontMetricsF(edit->font()).horizontalAdvance(edit->text()) + 3)
+        // The field's box and a pixel of air on either side, beside the spin buttons of a time.
+        EXPECT_GE(edit->width() - edit->textMargins().right(),
+                  QFontMetricsF(edit->font()).horizontalAdvance(edit->text()) + 3)
             << name << " " << edit->text().toStdString();
     }
     const double date_time =
