@@ -112,9 +112,11 @@ bool band_painter::grows(band which) const
     return state_->band_of(which).grows;
 }
 
-void band_painter::paint(QPainter& painter, band which, position at, QPointF origin)
+void band_painter::paint(QPainter& painter, band which, position at, QPointF origin, bool selected)
 {
+    state_->selected = selected;
     state_->paint_band(painter, which, at, origin);
+    state_->selected = false;
 }
 
 } // namespace vx

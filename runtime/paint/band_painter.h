@@ -46,8 +46,9 @@ public:
     bool grows(band which) const;
 
     /// Draws the band for `at.row` with its top-left corner at `origin`; `at` also gives the page and
-    /// the page count that page() and pagecount() answer.
-    void paint(QPainter& painter, band which, position at, QPointF origin);
+    /// the page count that page() and pagecount() answer. A `selected` row shows in the one highlight
+    /// of every list, white text on navy, whatever its stripe and its fields' colours.
+    void paint(QPainter& painter, band which, position at, QPointF origin, bool selected = false);
 
 private:
     struct state;

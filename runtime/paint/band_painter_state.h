@@ -69,6 +69,8 @@ struct band_painter::state {
     /// Below 1 where this paints a nested report that is set tighter: heights and type shrink by it.
     double factor = 1;
     std::map<QString, nested_report> nested;
+    /// Whether the band being painted is a selected row.
+    bool selected = false;
 
     void compile();
     compiled_band& band_of(band which) { return bands[static_cast<std::size_t>(which)]; }

@@ -38,8 +38,13 @@ void band_painter::state::paint_object(QPainter& painter, compiled_object& objec
                                        double scale, position at)
 {
     const object_definition& definition = *object.definition;
-    const std::optional<QColor> ink = to_qcolor(colour_of(object.text_colour, definition.text_colour, at));
-    const std::optional<QColor> fill = to_qcolor(colour_of(object.background, definition.background, at));
+    std::optional<QColor> ink = to_qcolor(colour_of(object.text_colour, definition.text_colour, at));
+    std::optional<QColor> fill = to_qcolor(colour_of(object.background, definition.background, at));
+    if (selected && (definition.kind == object_kind::text || definition.kind == object_kind::column ||
+                     definition.kind == object_kind::compute)) {
+        ink = ink ? std::optional(selection_text) : std::nullopt;
+        fill = fill ? std::optional(selection_background) : std::nullopt;
+    }
     const double pen_width = dots_x(store.definition().measure, definition.pen_width);
     switch (definition.kind) {
     case object_kind::line:
@@ -99,7 +104,9 @@ void band_painter::state::paint_band(QPainter& painter, band which, position at,
     static const std::optional<expression> plain;
     const std::optional<expression>& striped = which == band::detail ? detail_background : plain;
     if (const auto fill = to_qcolor(colour_of(striped, store.definition().background, at))) {
-        painter.fillRect(QRectF(origin, QSizeF(width, total)), *fill);
+        painter.fillRect(QRectF(origin, QSizeF(width, total)), selected ? selection_background : *fill);
+    } else if (selected) {
+        painter.fillRect(QRectF(origin, QSizeF(width, total)), selection_background);
     }
     for (std::size_t index = 0; index < band.objects.size(); ++index) {
         compiled_object& object = band.objects[index];

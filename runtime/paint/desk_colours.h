@@ -12,4 +12,8 @@ namespace vx {
 /// cannot hide a text. Nothing for transparent.
 std::optional<QColor> to_qcolor(colour code);
 
+/// The highlight of a selected row, one for every list of the desk: white text on navy.
+inline const QColor selection_background{0, 0, 128};
+inline const QColor selection_text{255, 255, 255};
+
 } // namespace vx

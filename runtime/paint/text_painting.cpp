@@ -98,16 +98,25 @@ void draw_button_label(QPainter& painter, const QString& label, const QFont& fon
         label.isEmpty() ? 0 : metrics.boundingRect(QRectF(0, 0, unbounded, unbounded), flags, label).width();
     const QSizeF picture_size = picture.isNull() ? QSizeF() : QSizeF(picture.size()) * scale;
     const double gap = picture.isNull() || label.isEmpty() ? 0 : picture_gap * scale;
+    // A label wider than the room beside the picture is set narrower, as a field's text is, so that
+    // its last character is not cut at the button's edge.
+    const double room = box.width() - picture_size.width() - gap;
+    const double squeeze = label_width > room && room > 0 ? std::max(narrowest, room / label_width) : 1.0;
     // A picture at whole dots stays as sharp as it was drawn.
-    double left =
-        std::round(box.left() + std::max(0.0, (box.width() - picture_size.width() - gap - label_width) / 2));
+    double left = std::round(
+        box.left() + std::max(0.0, (box.width() - picture_size.width() - gap - label_width * squeeze) / 2));
     if (!picture.isNull()) {
         const double top = std::round(box.center().y() - picture_size.height() / 2);
         painter.drawImage(QRectF(QPointF(left, top), picture_size), picture);
         left += picture_size.width() + gap;
     }
-    if (!label.isEmpty())
-        painter.drawText(QRectF(left, box.top(), box.right() - left, box.height()), flags, label);
+    if (label.isEmpty())
+        return;
+    painter.save();
+    painter.translate(left, 0);
+    painter.scale(squeeze, 1);
+    painter.drawText(QRectF(0, box.top(), (box.right() - left) / squeeze, box.height()), flags, label);
+    painter.restore();
 }
 
 } // namespace vx

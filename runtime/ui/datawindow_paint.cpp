@@ -65,16 +65,9 @@ void datawindow::paint(QPainter& painter, QRect area)
         const QRectF band_box(left, placed.top, width, placed.height);
         if (!band_box.intersects(area))
             continue;
-        bands.paint(painter, band::detail, {placed.row}, {left, placed.top});
+        bands.paint(painter, band::detail, {placed.row}, {left, placed.top}, s.store.is_selected(placed.row));
         if (choices)
             paint_choice_cells(painter, s.store, placed.row, {left, placed.top}, *view_);
-        if (s.store.is_selected(placed.row)) {
-            // A selected row shows inverted, as far as its band reaches.
-            painter.save();
-            painter.setCompositionMode(QPainter::CompositionMode_Difference);
-            painter.fillRect(QRectF(left, placed.top, bands.width(), placed.height), Qt::white);
-            painter.restore();
-        }
     }
     if (const auto top = shown.summary_top())
         bands.paint(painter, band::summary, {count}, {left, *top});

@@ -1,6 +1,7 @@
 #include "runtime/ui/picture_button.h"
 
 #include "runtime/paint/picture_library.h"
+#include "runtime/paint/text_painting.h"
 #include "runtime/ui/control_drag.h"
 
 #include <QIcon>
@@ -31,31 +32,49 @@ protected:
     }
 
     /// Qt's own button centres its label; at the top or the bottom the label is drawn in a strip of
-    /// the contents as high as the taller of the picture and the text.
+    /// the contents as high as the taller of the picture and the text. A label wider than the room
+    /// beside its picture is drawn narrower to fit, as the buttons of data windows are, rather than
+    /// cut at the button's edge.
     void paintEvent(QPaintEvent* event) override
     {
-        if (owner_.vertical_ == vertical_alignment::centre) {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        const bool fits = label_width() <= contents.width();
+        if (owner_.vertical_ == vertical_alignment::centre && fits) {
             QPushButton::paintEvent(event);
             return;
         }
         QStylePainter on(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
         on.drawControl(QStyle::CE_PushButtonBevel, option);
-        QStyleOptionButton label = option;
-        label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
         const int strip = std::max(icon().isNull() ? 0 : iconSize().height(), fontMetrics().height());
         if (owner_.vertical_ == vertical_alignment::top)
-            label.rect.setHeight(std::min(strip, label.rect.height()));
-        else
-            label.rect.setTop(std::max(label.rect.top(), label.rect.bottom() + 1 - strip));
-        on.drawControl(QStyle::CE_PushButtonLabel, label);
+            contents.setHeight(std::min(strip, contents.height()));
+        else if (owner_.vertical_ == vertical_alignment::bottom)
+            contents.setTop(std::max(contents.top(), contents.bottom() + 1 - strip));
+        if (fits) {
+            QStyleOptionButton label = option;
+            label.rect = contents;
+            on.drawControl(QStyle::CE_PushButtonLabel, label);
+        } else {
+            const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+            on.setPen(
+                palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+            draw_button_label(on, text(), font(), contents, icon().pixmap(iconSize(), mode).toImage(), 1);
+        }
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
             focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
             on.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
         }
+    }
+
+    /// What the picture, the gap after it and the label take side by side.
+    int label_width() const
+    {
+        const int picture = icon().isNull() ? 0 : iconSize().width() + 4;
+        return picture + fontMetrics().size(Qt::TextShowMnemonic, text()).width();
     }
 
 private:

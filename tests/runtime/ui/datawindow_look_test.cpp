@@ -1,6 +1,6 @@
 // What a data window looks like: its titles stay at the top while the rows scroll, rows take the
-// stripes of their expression, a selected row shows inverted, the summary follows the last row, and
-// text typed in a cell stands where the painted text stood.
+// stripes of their expression, a selected row shows in the one highlight, the summary follows the last row,
+// and text typed in a cell stands where the painted text stood.
 
 #include "tests/runtime/ui/datawindow_fixture.h"
 #include "tests/support/keyboard.h"
@@ -80,7 +80,7 @@ TEST_F(datawindow_look, typed_text_stands_where_the_painted_text_stood)
     }
 }
 
-TEST_F(datawindow_look, titles_stay_and_rows_are_striped_and_inverted_when_selected)
+TEST_F(datawindow_look, titles_stay_and_rows_are_striped_and_highlighted_alike_when_selected)
 {
     probe& list = open_desk().list;
     ASSERT_TRUE(list.set_dataobject(u"dwt_numbers"));
@@ -88,14 +88,14 @@ TEST_F(datawindow_look, titles_stay_and_rows_are_striped_and_inverted_when_selec
     list.select_row(3, true);
     const QColor title(128, 0, 128);
     const QColor even(250, 200, 120);
-    const QColor inverted(255 - 250, 255 - 200, 255 - 120);
+    const QColor highlight(0, 0, 128);
     // A point of each row left of its text, in the cell of the row's label.
     const auto row_at = [](int shown) { return QPoint(4, 20 + (shown - 1) * 18 + 2); };
     QImage seen = rows_of("list");
     EXPECT_EQ(seen.pixelColor(50, 2), title);
     EXPECT_EQ(seen.pixelColor(row_at(1)), QColor(Qt::white));
     EXPECT_EQ(seen.pixelColor(row_at(2)), even);
-    EXPECT_EQ(seen.pixelColor(row_at(3)), QColor(Qt::black)) << "white inverted";
+    EXPECT_EQ(seen.pixelColor(row_at(3)), highlight) << "an odd row";
     EXPECT_EQ(seen.pixelColor(row_at(4)), even);
 
     list.select_row(0, false);
@@ -104,7 +104,7 @@ TEST_F(datawindow_look, titles_stay_and_rows_are_striped_and_inverted_when_selec
     const int first = list.first_row_on_page();
     seen = rows_of("list");
     EXPECT_EQ(seen.pixelColor(50, 2), title) << "the titles stay at the top";
-    EXPECT_EQ(seen.pixelColor(row_at(1000 - first + 1)), inverted);
+    EXPECT_EQ(seen.pixelColor(row_at(1000 - first + 1)), highlight) << "an even row";
     EXPECT_EQ(seen.pixelColor(row_at(999 - first + 1)), QColor(Qt::white));
 }
 
