@@ -143,7 +143,7 @@ private:
     static bool key_pressed(QWidget& receiver, QKeyEvent& event);
     static bool message_box_key(QMessageBox& box, QKeyEvent& event);
     static control* find_access(control_host& host, QChar letter);
-    static bool press_access(window& in, QChar letter);
+    static void press_access(window& in, QChar letter);
     static command_button* find_button(control_host& host, bool want_default);
     static bool move_focus(window& in, control* from, bool forward);
     static void focus_in(QWidget& receiver);
@@ -195,9 +195,13 @@ bool key_watch::key_pressed(QWidget& receiver, QKeyEvent& event)
     }
     const bool plain = !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (event.modifiers() & Qt::AltModifier && !(event.modifiers() & Qt::ControlModifier)) {
+        // An access letter that no control answers is still no text: an edit would type it, past
+        // its mask, into the field.
         const QChar letter = letter_of(event);
-        if (!letter.isNull())
-            return press_access(*in, letter);
+        if (!letter.isNull()) {
+            press_access(*in, letter);
+            return true;
+        }
         return false;
     }
     if (pressed == key::tab && plain) {
@@ -262,16 +266,15 @@ control* key_watch::find_access(control_host& host, QChar letter)
     return nullptr;
 }
 
-bool key_watch::press_access(window& in, QChar letter)
+void key_watch::press_access(window& in, QChar letter)
 {
     for (window* w = &in; w; w = w->type() == window_type::sheet ? w->parent_window() : nullptr) {
         if (control* found = find_access(*w, letter)) {
             found->set_focus();
             found->press();
-            return true;
+            return;
         }
     }
-    return false;
 }
 
 command_button* key_watch::find_button(control_host& host, bool want_default)

@@ -94,6 +94,15 @@ TEST_F(controls, masked_edits_take_keys_through_their_mask)
     vx::test::type("20240517");
     EXPECT_EQ(w->date.text(), "2024-05-17");
     EXPECT_EQ(w->date.value(), vx::value(*vx::parse_date(u"2024-05-17")));
+    // An access key that no button answers is no text to type, in a mask or a plain edit.
+    vx::test::press(Qt::Key_Home);
+    vx::test::press_access_key('C');
+    EXPECT_EQ(w->date.text(), "2024-05-17");
+    w->name.set_focus();
+    vx::test::press_access_key('C');
+    EXPECT_EQ(w->name.text(), "");
+    w->date.set_focus();
+    vx::test::press(Qt::Key_End);
     vx::test::press(Qt::Key_Tab);
     vx::test::type("12a3.456");
     EXPECT_EQ(w->amount.text(), "123.45");
