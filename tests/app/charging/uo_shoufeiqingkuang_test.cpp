@@ -10,8 +10,10 @@
 #include "tests/support/widgets.h"
 #include "tests/support/workbook_reader.h"
 
+#include <QAbstractScrollArea>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QScrollBar>
 
 namespace desk {
 namespace {
@@ -106,12 +108,18 @@ TEST_F(uo_shoufeiqingkuang_test, lists_charged_and_voided_receipts_only_with_eve
 }
 
 // At the frame's first size, narrower than the lists and the period in one row ask for, every text of
-// the period and of the lists shows whole, and 发生时间 keeps clear of 姓名.
+// the period and of the lists shows whole, 发生时间 keeps clear of 姓名, and the amounts and their total
+// stand clear of the scroll bar of a list that outgrows its room.
 TEST_F(uo_shoufeiqingkuang_test, shows_the_period_and_the_lists_whole_at_the_frames_first_size)
 {
+    for (int extra = 0; extra < 30; ++extra)
+        exec("insert into 发票记录 (发票编号, 发生时间, 作废) values (?1, ?2, '0')",
+             {QString("%1").arg(100 + extra, 8, 10, QChar('0')),
+              QString("2026-12-29 07:%1:00").arg(extra + 1, 2, 10, QChar('0'))});
     fill("em_1", "20261229050000");
     fill("em_2", "20261229080000");
     command('C');
+    ASSERT_GT(list("lp").vertical_scroll_bar_width(), 0);
     for (const char* name : {"em_1", "em_2", "sle_1", "sle_2"}) {
         const auto* edit = test::find<QLineEdit>(name);
         // The field's box and a pixel of air on either side, beside the spin buttons of a time.
@@ -128,6 +136,14 @@ TEST_F(uo_shoufeiqingkuang_test, shows_the_period_and_the_lists_whole_at_the_fra
         const int time_width = shown.describe(u"发生时间.width").toInt();
         EXPECT_GE(time_width, date_time) << name;
         EXPECT_GT(shown.describe(u"姓名.x").toInt(), time_x + time_width) << name;
+        const auto* view = test::find<QAbstractScrollArea>(name);
+        const int room = view->viewport()->width() -
+                         (view->verticalScrollBar()->isVisible() ? 0 : shown.vertical_scroll_bar_width());
+        for (const char* object : {"单据金额", "单据金额_t", "汇总合计"})
+            EXPECT_LE(shown.describe(QString("%1.x").arg(object)).toInt() +
+                          shown.describe(QString("%1.width").arg(object)).toInt(),
+                      room)
+                << name << " " << object;
     }
 }
 
