@@ -112,14 +112,8 @@ TEST(graph, draws_title_axes_and_legend)
     graph.title = "收费统计";
     graph.category.label = "月份";
     graph.values.label = "金额";
-    const int cash = graph.add_series("现金");
-    const int cheque = graph.add_series("支票");
-    const int january = graph.add_category("一月");
-    const int february = graph.add_category("二月");
-    ASSERT_TRUE(graph.set_data(cash, january, vx::decimal(120)));
-    ASSERT_TRUE(graph.set_data(cash, february, vx::decimal::from_units(8550, 2)));
-    ASSERT_TRUE(graph.set_data(cheque, january, vx::decimal(40)));
-    EXPECT_FALSE(graph.set_data(3, january, vx::decimal(1)));
+    fill_months(graph);
+    EXPECT_FALSE(graph.set_data(3, 1, vx::decimal(1))) << "there are two series";
 
     noting_painter on;
     graph.paint(on);
