@@ -1,9 +1,8 @@
 #include "runtime/ui/file_dialog.h"
 
 #include "runtime/ui/qt/activation.h"
-#include "runtime/ui/qt/windows.h"
+#include "runtime/ui/qt/dialog_owner.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
@@ -13,11 +12,7 @@ namespace vx {
 std::optional<chosen_file> save_file_dialog(const QString& title, const QString& suggested,
                                             const std::vector<file_filter>& filters)
 {
-    QWidget* owner = QApplication::activeModalWidget();
-    if (!owner) {
-        window* active = active_window();
-        owner = active ? window_registry::client(*active)->window() : QApplication::activeWindow();
-    }
+    QWidget* owner = qt::dialog_owner();
     // Declared first, so that it acts once the dialog has gone.
     const qt::activation_return back;
     QFileDialog dialog(owner, title, suggested);

@@ -1,10 +1,9 @@
 #include "runtime/ui/message_box.h"
 
 #include "runtime/ui/qt/activation.h"
+#include "runtime/ui/qt/dialog_owner.h"
 #include "runtime/ui/qt/stays_up.h"
-#include "runtime/ui/qt/windows.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -48,16 +47,6 @@ QMessageBox::Icon icon_of(box_icon icon)
     }
 }
 
-QWidget* owner_of_box()
-{
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    // A window that has just closed lingers until it is destroyed, which would take the box with it.
-    if (window* active = active_window())
-        return active->is_open() ? window_registry::client(*active)->window() : nullptr;
-    return QApplication::activeWindow();
-}
-
 } // namespace
 
 int message_box(const QString& title, const QString& text, box_icon icon, box_buttons buttons,
@@ -65,7 +54,7 @@ int message_box(const QString& title, const QString& text, box_icon icon, box_bu
 {
     // Declared first, so that it acts once the box has gone.
     const qt::activation_return back;
-    QMessageBox box(icon_of(icon), title, text, QMessageBox::NoButton, owner_of_box());
+    QMessageBox box(icon_of(icon), title, text, QMessageBox::NoButton, qt::dialog_owner());
     box.setObjectName("message_box");
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

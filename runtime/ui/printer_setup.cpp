@@ -1,9 +1,8 @@
 #include "runtime/ui/printer_setup.h"
 
 #include "runtime/ui/qt/activation.h"
-#include "runtime/ui/qt/windows.h"
+#include "runtime/ui/qt/dialog_owner.h"
 
-#include <QApplication>
 #include <QPageSetupDialog>
 #include <QPrinter>
 
@@ -11,11 +10,7 @@ namespace vx {
 
 bool printer_setup()
 {
-    QWidget* owner = QApplication::activeModalWidget();
-    if (!owner) {
-        window* active = active_window();
-        owner = active ? window_registry::client(*active)->window() : QApplication::activeWindow();
-    }
+    QWidget* owner = qt::dialog_owner();
     // Declared first, so that it acts once the dialog has gone.
     const qt::activation_return back;
     QPrinter printer;
