@@ -26,7 +26,7 @@ drop_down_list_box::drop_down_list_box(control_host& host, QString name)
 }
 
 drop_down_list_box::drop_down_list_box(control_host& host, QString name, QWidget* combo)
-    : control(host, std::move(name), combo)
+    : edit_control(host, std::move(name), combo)
 {
     auto* box = as_combo(combo);
     box->setFocusPolicy(Qt::ClickFocus);
@@ -105,7 +105,8 @@ QString drop_down_list_box::text() const
 
 void drop_down_list_box::set_text(const QString& text)
 {
-    control::set_text(text);
+    edit_control::set_text(text);
+    forget_user_change();
     auto* box = as_combo(widget());
     if (allow_edit_)
         box->setEditText(text);
@@ -121,7 +122,7 @@ void drop_down_list_box::set_allow_edit(bool editable)
     if (QLineEdit* line = box->lineEdit()) {
         line->setAttribute(Qt::WA_InputMethodEnabled);
         line->setMaxLength(limit_ > 0 ? limit_ : 32767);
-        QObject::connect(line, &QLineEdit::textEdited, [this] { changed_ = true; });
+        QObject::connect(line, &QLineEdit::textEdited, [this] { note_user_change(); });
     }
 }
 
@@ -140,14 +141,6 @@ void drop_down_list_box::set_limit(int characters)
 }
 
 void drop_down_list_box::selectionchanged(int /*index*/) {}
-
-void drop_down_list_box::finish_editing()
-{
-    if (!changed_)
-        return;
-    changed_ = false;
-    modified();
-}
 
 void drop_down_list_box::place_widget()
 {

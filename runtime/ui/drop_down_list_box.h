@@ -1,12 +1,12 @@
 #pragma once
 
-#include "runtime/ui/control.h"
+#include "runtime/ui/edit_control.h"
 
 namespace vx {
 
 /// A field with a list that drops down. Items are counted from 1; 0 means none. The field is one
 /// line high; the rest of the control's height is how far the list drops.
-class drop_down_list_box : public control {
+class drop_down_list_box : public edit_control {
 public:
     drop_down_list_box(control_host& host, QString name);
 
@@ -36,16 +36,13 @@ public:
 
     /// The user chose another item.
     virtual void selectionchanged(int index);
-    /// The user typed into an editable field and left it.
-    virtual void modified() {}
+    // `modified`: the user typed into an editable field and left it.
 
 protected:
     drop_down_list_box(control_host& host, QString name, QWidget* combo);
     void place_widget() override;
-    void finish_editing() override;
 
 private:
-    bool changed_ = false;
     bool allow_edit_ = false;
     bool sorted_ = false;
     int limit_ = 0;

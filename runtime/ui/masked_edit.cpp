@@ -123,7 +123,7 @@ private:
     void apply(const edit_state& next)
     {
         if (next.text != text())
-            owner_.changed_ = true;
+            owner_.note_user_change();
         setText(next.text);
         if (next.anchor != next.cursor)
             setSelection(next.anchor, next.cursor - next.anchor);
@@ -143,7 +143,7 @@ mask_keys* as_edit(QWidget* widget)
 } // namespace
 
 masked_edit::masked_edit(control_host& host, QString name)
-    : control(host, std::move(name), new mask_keys(*this))
+    : edit_control(host, std::move(name), new mask_keys(*this))
 {
     auto* edit = as_edit(widget());
     edit->follow_spin_buttons();
@@ -164,9 +164,9 @@ QString masked_edit::text() const
 
 void masked_edit::set_text(const QString& text)
 {
-    control::set_text(text);
+    edit_control::set_text(text);
     as_edit(widget())->setText(mask_.show(vx::value(text)));
-    changed_ = false;
+    forget_user_change();
 }
 
 std::optional<vx::value> masked_edit::value() const
@@ -177,7 +177,7 @@ std::optional<vx::value> masked_edit::value() const
 void masked_edit::set_value(const vx::value& shown)
 {
     as_edit(widget())->setText(mask_.show(shown));
-    changed_ = false;
+    forget_user_change();
 }
 
 void masked_edit::set_display_only(bool read_only)
@@ -196,14 +196,6 @@ void masked_edit::show_border(border_style style)
 {
     as_edit(widget())->setFrame(style != border_style::none);
     as_edit(widget())->follow_spin_buttons();
-}
-
-void masked_edit::finish_editing()
-{
-    if (!changed_)
-        return;
-    changed_ = false;
-    modified();
 }
 
 } // namespace vx

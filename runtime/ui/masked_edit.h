@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/core/edit_mask.h"
-#include "runtime/ui/control.h"
+#include "runtime/ui/edit_control.h"
 
 #include <optional>
 #include <utility>
@@ -14,7 +14,7 @@ namespace vx {
 /// `spin` is on, a number within the spin range where one is set.
 /// With `autoskip` on, a keystroke that fills the mask's last place moves the focus on as Tab
 /// does. `modified` as for single_line_edit.
-class masked_edit : public control {
+class masked_edit : public edit_control {
 public:
     masked_edit(control_host& host, QString name);
 
@@ -35,15 +35,11 @@ public:
     bool display_only() const { return display_only_; }
     void set_display_only(bool read_only);
 
-    virtual void modified() {}
-
 protected:
     void show_border(border_style style) override;
-    void finish_editing() override;
 
 private:
     friend class mask_keys;
-    bool changed_ = false;
     edit_mask mask_{"XXXXXXXXXX", value_kind::text};
     bool spin_ = false;
     std::optional<std::pair<decimal, decimal>> spin_range_;

@@ -12,7 +12,7 @@ QPlainTextEdit* as_edit(QWidget* widget)
 } // namespace
 
 multi_line_edit::multi_line_edit(control_host& host, QString name)
-    : control(host, std::move(name), new QPlainTextEdit)
+    : edit_control(host, std::move(name), new QPlainTextEdit)
 {
     auto* edit = as_edit(widget());
     edit->setTabChangesFocus(true);
@@ -22,7 +22,7 @@ multi_line_edit::multi_line_edit(control_host& host, QString name)
     QObject::connect(edit, &QPlainTextEdit::textChanged, [this, edit] {
         if (setting_)
             return;
-        changed_ = true;
+        note_user_change();
         if (limit_ > 0 && edit->toPlainText().size() > limit_) {
             setting_ = true;
             const QString kept = edit->toPlainText().left(limit_);
@@ -40,11 +40,11 @@ QString multi_line_edit::text() const
 
 void multi_line_edit::set_text(const QString& text)
 {
-    control::set_text(text);
+    edit_control::set_text(text);
     setting_ = true;
     as_edit(widget())->setPlainText(limit_ > 0 ? text.left(limit_) : text);
     setting_ = false;
-    changed_ = false;
+    forget_user_change();
 }
 
 void multi_line_edit::set_limit(int characters)
@@ -56,14 +56,6 @@ void multi_line_edit::set_display_only(bool read_only)
 {
     display_only_ = read_only;
     as_edit(widget())->setReadOnly(read_only);
-}
-
-void multi_line_edit::finish_editing()
-{
-    if (!changed_)
-        return;
-    changed_ = false;
-    modified();
 }
 
 } // namespace vx

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "runtime/ui/control.h"
+#include "runtime/ui/edit_control.h"
 
 namespace vx {
 
 /// An edit of several lines; Enter starts a new line and Tab moves on. `modified` as for
 /// single_line_edit.
-class multi_line_edit : public control {
+class multi_line_edit : public edit_control {
 public:
     multi_line_edit(control_host& host, QString name);
 
@@ -17,13 +17,7 @@ public:
     bool display_only() const { return display_only_; }
     void set_display_only(bool read_only);
 
-    virtual void modified() {}
-
-protected:
-    void finish_editing() override;
-
 private:
-    bool changed_ = false;
     bool setting_ = false;
     int limit_ = 0;
     bool display_only_ = false;

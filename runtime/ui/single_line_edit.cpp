@@ -14,14 +14,14 @@ QLineEdit* as_edit(QWidget* widget)
 } // namespace
 
 single_line_edit::single_line_edit(control_host& host, QString name)
-    : control(host, std::move(name), new QLineEdit)
+    : edit_control(host, std::move(name), new QLineEdit)
 {
     auto* edit = as_edit(widget());
     edit->setTextMargins(0, 0, 0, 0);
     edit->setFocusPolicy(Qt::ClickFocus);
     edit->setAttribute(Qt::WA_InputMethodEnabled);
     set_background_colour(colours::white);
-    QObject::connect(edit, &QLineEdit::textEdited, [this] { changed_ = true; });
+    QObject::connect(edit, &QLineEdit::textEdited, [this] { note_user_change(); });
 }
 
 QString single_line_edit::text() const
@@ -31,9 +31,9 @@ QString single_line_edit::text() const
 
 void single_line_edit::set_text(const QString& text)
 {
-    control::set_text(text);
+    edit_control::set_text(text);
     as_edit(widget())->setText(qt::in_case(text, case_));
-    changed_ = false;
+    forget_user_change();
 }
 
 void single_line_edit::set_limit(int characters)
@@ -78,14 +78,6 @@ QString single_line_edit::selected_text() const
 void single_line_edit::show_border(border_style style)
 {
     as_edit(widget())->setFrame(style != border_style::none);
-}
-
-void single_line_edit::finish_editing()
-{
-    if (!changed_)
-        return;
-    changed_ = false;
-    modified();
 }
 
 } // namespace vx

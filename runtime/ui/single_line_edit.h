@@ -1,12 +1,12 @@
 #pragma once
 
-#include "runtime/ui/control.h"
+#include "runtime/ui/edit_control.h"
 
 namespace vx {
 
 /// A one-line edit. Input methods work in it, so Chinese can be typed. `modified` is raised when the
 /// user has changed the text and then leaves the edit or presses Enter.
-class single_line_edit : public control {
+class single_line_edit : public edit_control {
 public:
     single_line_edit(control_host& host, QString name);
 
@@ -25,14 +25,10 @@ public:
     void select_text(int start, int length);
     QString selected_text() const;
 
-    virtual void modified() {}
-
 protected:
     void show_border(border_style style) override;
-    void finish_editing() override;
 
 private:
-    bool changed_ = false;
     int limit_ = 0;
     bool password_ = false;
     letter_case case_ = letter_case::any;
