@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <utility>
+
 namespace vx {
 
 datawindow::datawindow(control_host& host, QString name)
@@ -69,7 +71,11 @@ const data_store& datawindow::store() const
 int datawindow::retrieve(const parameters& arguments)
 {
     drop_editor();
+    // Retrieved rows are new rows: the first is told as current although the row before bore its number.
+    const int told = std::exchange(state_->reported_row, 0);
     const int count = state_->store.retrieve(arguments);
+    if (count < 0 && state_->reported_row == 0)
+        state_->reported_row = told;
     if (count >= 0)
         retrieveend(count);
     return count;

@@ -59,7 +59,8 @@ public:
     data_store& store();
     const data_store& store() const;
 
-    /// Drops the text being edited, reads the rows and raises `retrieveend`. The row count, or -1.
+    /// Drops the text being edited, reads the rows, raises `rowfocuschanged` for the first row where
+    /// there is one, also where the row before was the first, and `retrieveend`. The row count, or -1.
     int retrieve(const parameters& arguments = {});
     /// A new row before `before`, or after the last for 0; answers its number. The current row stays,
     /// unless there was none.

@@ -236,6 +236,57 @@ TEST_F(settlement_sheets, the_grid_shares_its_width_among_its_five_columns_besid
     }
 }
 
+TEST_F(settlement_sheets, the_grid_shows_the_current_settlement_with_one_row_highlighted_after_each_retrieve)
+{
+    clock.set(at("2026-11-10 09:00:00"));
+    charge({line("XCG", "1", "12.5")});
+    clock.set(at("2026-12-10 09:00:00"));
+    charge({line("GGN", "1", "35.3"), line("XDT", "1", "20")});
+    store_settlement("202611", "2026-11-01 08:00:00", "2026-11-30 18:00:00", "00000001", "00000001", "12.5",
+                     "20261101", "20261130");
+    store_settlement("202612", "2026-12-01 08:00:00", "2026-12-28 18:00:00", "00000002", "00000002", "55.3",
+                     "20261201", "20261228");
+    auto* sheet = open_sheet_now<win_meiyuejiezhang>();
+    ASSERT_NE(sheet, nullptr);
+    auto& list = sheet->uo().jiezhang.jiezhangjilu;
+    statistics_grid& grid = sheet->uo().tongji;
+    const auto codes = [&grid] {
+        QStringList shown;
+        for (int row = 1; row <= grid.row_count(); ++row)
+            shown << grid.get_item(row, u"项目单位").text();
+        return shown.join(' ');
+    };
+    const auto highlighted = [](datawindow& rows) {
+        QStringList marked;
+        for (int row = 1; row <= rows.row_count(); ++row)
+            if (rows.is_selected(row))
+                marked << QString::number(row);
+        return marked.join(' ');
+    };
+
+    // Each listing's first row is another settlement, in the same place of the list.
+    const struct {
+        const char* first;
+        const char* last;
+        const char* codes;
+    } listings[] = {
+        {"202612", "202612", "GGN XDT"}, {"202611", "202612", "XCG"}, {"202612", "202612", "GGN XDT"}};
+    for (const auto& listing : listings) {
+        SCOPED_TRACE(listing.first);
+        sheet->uo().sshijiand = {"Y", listing.first, listing.last, ""};
+        refocus(list);
+        test::press_access_key('R');
+        EXPECT_EQ(list.get_row(), 1);
+        EXPECT_EQ(highlighted(list), "1");
+        EXPECT_EQ(codes(), listing.codes);
+        EXPECT_EQ(highlighted(grid), "1");
+    }
+
+    refocus(grid);
+    test::press(Qt::Key_Down);
+    EXPECT_EQ(highlighted(grid), "2");
+}
+
 TEST_F(settlement_sheets, never_stay_open_beside_the_charging_window)
 {
     const QString close_charging = "您在结账的时候不能进行收费，是否关闭收费窗口?";
