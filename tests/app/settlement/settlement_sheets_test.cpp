@@ -287,6 +287,26 @@ TEST_F(settlement_sheets, the_grid_shows_the_current_settlement_with_one_row_hig
     EXPECT_EQ(highlighted(grid), "2");
 }
 
+TEST_F(settlement_sheets, answer_only_their_own_codes_as_written_and_nothing_on_an_empty_list)
+{
+    store_settlement("20261201", "2026-12-01 08:00:00", "2026-12-01 18:00:00", "00000001", "00000009", "90");
+    auto* sheet = open_sheet_now<win_meiyuejiezhang>();
+    ASSERT_NE(sheet, nullptr);
+    settlement_run_panel& panel = sheet->uo();
+    // Any box these raised would fail the test.
+    for (const char* code : {"j", "t", "JT", ""})
+        panel.conditions_command(code);
+    for (const char* code : {"c", "s", "b", "r", "d", "TIQU", "rowchanged", "S", "B", "ROWCHANGED"})
+        panel.records_command(code);
+    EXPECT_TRUE(find_window("win_meiyuejiezhang"));
+    EXPECT_EQ(rows("结帐记录"), 1);
+    EXPECT_EQ(panel.tongji.row_count(), 0);
+
+    test::expect_box("提示", "当前没有可打印的结帐记录,您不能打印结帐报表!");
+    panel.records_command("D");
+    EXPECT_EQ(printouts(), 0);
+}
+
 TEST_F(settlement_sheets, never_stay_open_beside_the_charging_window)
 {
     const QString close_charging = "您在结账的时候不能进行收费，是否关闭收费窗口?";
