@@ -6,10 +6,11 @@ namespace desk {
 
 namespace {
 
-bool fail(transaction& database, const QString& failure, const QString& title)
+bool fail(transaction& database, const QString& failure, const QString& title,
+          std::optional<box_icon> icon = {})
 {
     database.rollback();
-    message_box(title, failure, title == "错误" ? box_icon::stop_sign : box_icon::information);
+    message_box(title, failure, icon.value_or(title == "错误" ? box_icon::stop_sign : box_icon::information));
     return false;
 }
 
@@ -21,11 +22,9 @@ bool save(transaction& database, std::initializer_list<save_step> steps)
     for (const save_step& step : steps) {
         last = &step;
         if (!step.write())
-            return fail(database, step.failure, step.title);
+            return fail(database, step.failure, step.title, step.icon);
     }
-    if (!last)
-        return true;
-    return commit_or_report(database, last->failure, last->title);
+    return !last || database.commit() || fail(database, last->failure, last->title, last->icon);
 }
 
 bool commit_or_report(transaction& database, const QString& failure, const QString& title)

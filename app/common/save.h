@@ -2,11 +2,13 @@
 
 #include "app/common/desk.h"
 #include "runtime/sql/transaction.h"
+#include "runtime/ui/message_box.h"
 
 #include <QString>
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace desk {
 
@@ -16,6 +18,8 @@ struct save_step {
     QString failure;
     /// "错误" shows the stop sign; any other title an information box.
     QString title = "错误";
+    /// Where given, the box shows it whatever the title.
+    std::optional<box_icon> icon = {};
 };
 
 /// Runs the steps in order in one transaction and commits. At the first step that fails, or where the

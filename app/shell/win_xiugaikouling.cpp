@@ -89,7 +89,7 @@ void win_xiugaikouling::confirm()
                                      stored = desk::write_password(vx::sqlca, renyuanbianhao, sle_2.text());
                                      return stored.has_value();
                                  },
-                                 "您在修改口令时出现错误,请再试一次!"}}))
+                                 "您在修改口令时出现错误,请再试一次!", "错误", vx::box_icon::information}}))
         return;
     vx::message_box("提示", "您的新口令已经修改成功!");
     kouling = *stored;

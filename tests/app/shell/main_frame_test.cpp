@@ -125,6 +125,30 @@ TEST_F(main_frame, a_cashier_sees_no_master_data_and_the_separator_opens_nothing
     EXPECT_FALSE(marked(1));
 }
 
+// A function whose window is open already brings it to the front: its opening, which finds no book
+// of invoice numbers here, does not run again.
+TEST_F(main_frame, opens_each_function_sheet_once_and_brings_it_back_to_the_front)
+{
+    open_as(right::cashier);
+    expect_box("错误", "当前没有可以使用的发票数据,请检查是否有发票记录!");
+    click_function(1);
+    vx::window* charging = vx::find_window("win_menzhenshoufei");
+    ASSERT_NE(charging, nullptr);
+    EXPECT_EQ(charging->type(), vx::window_type::sheet);
+    EXPECT_EQ(charging->parent_window(), frame);
+    click_function(2);
+    ASSERT_NE(vx::find_window("win_shoufeiqingkuang"), nullptr);
+    EXPECT_EQ(vx::active_window(), vx::find_window("win_shoufeiqingkuang"));
+
+    click_function(1);
+    EXPECT_EQ(vx::active_window(), charging);
+    EXPECT_EQ(vx::open_windows().size(), 3U);
+    EXPECT_EQ(frame->paints, 0) << "a sheet does not repaint the wallpaper from the list";
+    expect_backup_question(2);
+    vx::close_window(*frame);
+    EXPECT_TRUE(vx::open_windows().empty());
+}
+
 TEST_F(main_frame, opens_the_master_data_and_backs_up_when_it_is_left)
 {
     open_as(right::administrator);

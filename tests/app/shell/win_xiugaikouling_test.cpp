@@ -9,7 +9,9 @@
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 
 namespace {
 
@@ -106,7 +108,15 @@ TEST_F(change_password, that_touches_no_row_fails_and_keeps_the_old_password)
     const QString signed_in = kouling;
     in_window([&] {
         fill(administrator_password, "new-1", "new-1");
-        confirm("错误", "您在修改口令时出现错误,请再试一次!");
+        // A notice to try again, not a stop.
+        vx::test::expect_box("错误", "您在修改口令时出现错误,请再试一次!", [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->icon(), QMessageBox::Information);
+            vx::test::press(Qt::Key_Return);
+        });
+        vx::test::press_access_key('Q');
+        take_keyboard(*shown);
         // The old password still passes.
         fill(administrator_password, "new-1", "new-2");
         confirm("提示", "您输入的新口令再核对是无效,请重新输入!");
