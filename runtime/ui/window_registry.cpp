@@ -224,6 +224,13 @@ window* window_registry::open(std::unique_ptr<window> made, std::type_index type
 {
     if (window* open = find_window(type)) {
         bring_to_front(*open);
+        // A layered sheet that another layered sheet has since covered was put back to its own size
+        // by the client area, which still counts it as maximised; it comes back filling the area.
+        if (auto* sheet = qobject_cast<QMdiSubWindow*>(outer(*open));
+            sheet && arrangement == sheet_arrangement::layered) {
+            sheet->showNormal();
+            sheet->showMaximized();
+        }
         return open;
     }
     if (!made)

@@ -15,6 +15,8 @@
 
 #include <QDir>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace {
@@ -68,6 +70,15 @@ protected:
                 if (shown.pixelColor(x, y) == QColor(255, 0, 0))
                     return true;
         return false;
+    }
+    /// Whether the sheet of that class is layered: it fills the client area.
+    static bool fills_the_client_area(const char* sheet)
+    {
+        QWidget* inner = find(sheet);
+        while (inner && !qobject_cast<QMdiSubWindow*>(inner))
+            inner = inner->parentWidget();
+        auto* shown = qobject_cast<QMdiSubWindow*>(inner);
+        return shown && shown->geometry() == shown->mdiArea()->viewport()->rect();
     }
     QStringList shown_functions()
     {
@@ -136,12 +147,15 @@ TEST_F(main_frame, opens_each_function_sheet_once_and_brings_it_back_to_the_fron
     ASSERT_NE(charging, nullptr);
     EXPECT_EQ(charging->type(), vx::window_type::sheet);
     EXPECT_EQ(charging->parent_window(), frame);
+    EXPECT_TRUE(fills_the_client_area("win_menzhenshoufei"));
     click_function(2);
     ASSERT_NE(vx::find_window("win_shoufeiqingkuang"), nullptr);
     EXPECT_EQ(vx::active_window(), vx::find_window("win_shoufeiqingkuang"));
+    EXPECT_TRUE(fills_the_client_area("win_shoufeiqingkuang"));
 
     click_function(1);
     EXPECT_EQ(vx::active_window(), charging);
+    EXPECT_TRUE(fills_the_client_area("win_menzhenshoufei")) << "it comes back as it was opened";
     EXPECT_EQ(vx::open_windows().size(), 3U);
     EXPECT_EQ(frame->paints, 0) << "a sheet does not repaint the wallpaper from the list";
     expect_backup_question(2);
