@@ -86,4 +86,18 @@ TEST_F(departments_window, leaving_without_saving_writes_nothing)
     EXPECT_EQ(stored(), (std::vector<QString>{"01 体检中心"}));
 }
 
+// Unlike the other grids, Enter here is the grid's own: down to the next row in the same column.
+TEST_F(departments_window, enter_in_the_grid_goes_down_a_row_rather_than_on_to_the_next_column)
+{
+    exec("INSERT INTO 科室信息 (科室代码, 科室名称) VALUES ('02', '内科')");
+    in_window([&](win_keshixinxi& window) {
+        window.dw_1.set_focus();
+        window.dw_1.set_row(1);
+        window.dw_1.set_column(u"科室代码");
+        press(Qt::Key_Return);
+        EXPECT_EQ(window.dw_1.get_row(), 2);
+        EXPECT_EQ(window.dw_1.get_column_name(), "科室代码");
+    });
+}
+
 } // namespace

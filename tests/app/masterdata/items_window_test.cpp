@@ -106,4 +106,68 @@ TEST_F(items_window, an_item_that_a_receipt_names_stays_and_refresh_drops_the_de
     EXPECT_EQ(scalar("SELECT count(*) FROM 收费项目").to_integer(), 3);
 }
 
+// The code takes at most ten digits and the price at most six before the point and two after,
+// whatever is typed.
+TEST_F(items_window, the_code_and_the_price_take_only_what_their_masks_allow)
+{
+    struct typed {
+        const char* code;
+        const char* price;
+        const char* code_kept;
+        const char* price_kept;
+    };
+    in_window([&](win_shoufeixiangmu& window) {
+        for (const auto& [code, price, code_kept, price_kept] : {
+                 typed{"12345678901", "1234567.899", "1234567890", "123456.89"},
+                 typed{"4-0 5", "12a.5", "405", "12.5"},
+             }) {
+            SCOPED_TRACE(code);
+            click(find("pb_1"));
+            const int row = window.dw_1.get_row();
+            window.dw_1.set_focus();
+            window.dw_1.set_column(u"收费代码");
+            type(code);
+            press(Qt::Key_Return);
+            press(Qt::Key_Return);
+            press(Qt::Key_Return);
+            type(price);
+            press(Qt::Key_Return);
+            EXPECT_EQ(window.dw_1.get_item(row, u"收费代码").text(), code_kept);
+            EXPECT_EQ(window.dw_1.get_item(row, u"收费价格").to_decimal(),
+                      vx::value(price_kept).to_decimal());
+        }
+    });
+}
+
+// The find searches the grid as it stands, unsaved rows included, and takes the upper of two rows
+// with one code.
+TEST_F(items_window, finds_the_upper_of_two_rows_with_the_code_saved_or_not)
+{
+    in_window([&](win_shoufeixiangmu& window) {
+        for (int added = 0; added < 2; ++added) {
+            click(find("pb_1"));
+            ASSERT_TRUE(window.dw_1.set_item(window.dw_1.get_row(), u"收费代码", QString("400")));
+        }
+        window.dw_1.set_row(1);
+        asked_for("400");
+        click(find("pb_6"));
+        take_keyboard(window);
+        EXPECT_EQ(window.dw_1.get_row(), 4);
+    });
+    EXPECT_EQ(scalar("SELECT count(*) FROM 收费项目").to_integer(), 3) << "leaving writes nothing";
+}
+
+TEST_F(items_window, on_an_empty_table_delete_says_nothing_and_every_find_ends_in_the_question)
+{
+    exec("DELETE FROM 收费项目");
+    in_window([&](win_shoufeixiangmu& window) {
+        EXPECT_EQ(window.dw_1.row_count(), 0);
+        click(find("pb_2")); // no box: an unexpected one fails the test
+        asked_for("100");
+        expect_box("提示", "系统没有查找到该收费项目,是否继续查找?", 2);
+        click(find("pb_6"));
+        take_keyboard(window);
+    });
+}
+
 } // namespace

@@ -71,4 +71,40 @@ TEST_F(operators_window, refuses_a_save_that_leaves_no_administrator)
     press_access_key('T');
 }
 
+TEST_F(operators_window, a_taken_code_fails_the_save_and_the_list_keeps_it_to_be_put_right)
+{
+    press_access_key('Z');
+    ASSERT_TRUE(lp().set_item(2, u"编号", QString("01")));
+    ASSERT_TRUE(lp().set_item(2, u"权限", QString("02")));
+    answer_box_of(*window, 'B', "错误", "您在保存收费人员记录时出现错误!");
+    EXPECT_EQ(scalar("SELECT count(*) FROM 操作人员").to_integer(), 1);
+    ASSERT_EQ(lp().row_count(), 2);
+    lp().set_focus();
+    lp().set_row(2);
+    lp().set_column(u"编号");
+    type("03");
+    press(Qt::Key_Return);
+    press_access_key('B');
+    EXPECT_EQ(stored("03", "权限"), "02");
+    press_access_key('T');
+}
+
+// The question comes whether or not there is a row to delete; a new row deleted never reaches the
+// table.
+TEST_F(operators_window, delete_always_asks_and_takes_only_a_row_that_is_there)
+{
+    press_access_key('Z');
+    answer_box_of(*window, 'S', "提示", "您确认要删除当前选择的收费人员吗?", 1);
+    EXPECT_EQ(lp().row_count(), 1);
+    press_access_key('B');
+    EXPECT_EQ(scalar("SELECT count(*) FROM 操作人员").to_integer(), 1);
+
+    exec("DELETE FROM 操作人员");
+    press_access_key('X');
+    ASSERT_EQ(lp().row_count(), 0);
+    answer_box_of(*window, 'S', "提示", "您确认要删除当前选择的收费人员吗?", 1);
+    EXPECT_EQ(lp().row_count(), 0);
+    press_access_key('T');
+}
+
 } // namespace

@@ -99,4 +99,67 @@ TEST_F(register_window,
     press_access_key('T');
 }
 
+TEST_F(register_window, on_an_empty_list_delete_does_nothing_and_add_starts_the_first_book)
+{
+    exec("DELETE FROM 发票使用情况");
+    press_access_key('X');
+    ASSERT_EQ(lp().row_count(), 0);
+    press_access_key('S'); // no box: an unexpected one fails the test
+    press_access_key('Z');
+    ASSERT_EQ(lp().row_count(), 1);
+    EXPECT_EQ(lp().get_row(), 1);
+    EXPECT_EQ(lp().get_item(1, u"领票时间").text(), "2026-12-29 09:00:00");
+    EXPECT_EQ(lp().get_item(1, u"状态").text(), "新票");
+    press_access_key('T');
+}
+
+// Two books added in the same second share their 领票时间, which is the key: the save fails as a
+// whole and both stay in the list to be put right.
+TEST_F(register_window, two_books_received_in_the_same_second_are_refused_together_and_kept)
+{
+    for (const char* first : {"00000101", "00000201"}) {
+        press_access_key('Z');
+        ASSERT_TRUE(lp().set_item(lp().get_row(), u"起始编号", QString(first)));
+    }
+    answer_box_of(*window, 'B', "错误", "您在保存发票领取记录时出现错误!");
+    EXPECT_EQ(books(), 1);
+    EXPECT_EQ(lp().row_count(), 3);
+
+    lp().set_focus();
+    lp().set_row(3);
+    lp().set_column(u"领票时间");
+    press(Qt::Key_Home);
+    type("20261229090100");
+    press(Qt::Key_Return);
+    press_access_key('B');
+    EXPECT_EQ(books(), 3);
+    press_access_key('T');
+}
+
+TEST_F(register_window, pages_through_the_list_and_answers_only_its_seven_letters)
+{
+    for (int book = 0; book < 40; ++book)
+        exec("INSERT INTO 发票使用情况 (领票时间, 起始编号, 截止编号, 状态) VALUES (?, ?, ?, '使用完毕')",
+             {QString("2026-11-01 08:%1:00").arg(book, 2, 10, QChar('0')),
+              QString("%1").arg(1000 + book * 100, 8, 10, QChar('0')),
+              QString("%1").arg(1099 + book * 100, 8, 10, QChar('0'))});
+    press_access_key('X');
+    ASSERT_EQ(lp().row_count(), 41);
+    press_access_key('D');
+    const int second_page = lp().first_row_on_page();
+    EXPECT_GT(second_page, 1);
+    press_access_key('D');
+    EXPECT_GT(lp().first_row_on_page(), second_page);
+    press_access_key('U');
+    EXPECT_LE(lp().first_row_on_page(), second_page);
+    press_access_key('U');
+    EXPECT_EQ(lp().first_row_on_page(), 1);
+
+    for (const char* code : {"z", "s", "b", "t", "Q", "ZZ", ""})
+        window->uo.command(code);
+    EXPECT_EQ(lp().row_count(), 41) << "nothing added, deleted or read again";
+    EXPECT_TRUE(window->is_open());
+    press_access_key('T');
+}
+
 } // namespace
