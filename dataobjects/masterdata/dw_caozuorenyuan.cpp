@@ -60,11 +60,11 @@ vx::data_object make_dw_caozuorenyuan()
         const char* picture;
     };
     for (const auto& [name, x, label, picture] : {
-             command{"b_1", 7, "&Z增加", "hzengjia.gif"},
-             command{"b_2", 93, "&S删除", "hshanchu.gif"},
-             command{"b_3", 179, "&B保存", "hbaocun.gif"},
-             command{"b_4", 265, "&X刷新", "hshuaxin.gif"},
-             command{"b_5", 351, "&T退出", "htuichu.gif"},
+             command{"b_1", 7, "&Z增加", "D:\\vennox\\PICTURE\\Hzengjia.gif"},
+             command{"b_2", 93, "&S删除", "D:\\vennox\\PICTURE\\hshanchu.gif"},
+             command{"b_3", 179, "&B保存", "D:\\vennox\\PICTURE\\hbaocun.gif"},
+             command{"b_4", 265, "&X刷新", "D:\\vennox\\PICTURE\\hshuaxin.gif"},
+             command{"b_5", 351, "&T退出", "D:\\vennox\\PICTURE\\htuichu.gif"},
          })
         dw.objects.push_back({.kind = vx::object_kind::button,
                               .name = name,
