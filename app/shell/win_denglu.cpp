@@ -20,7 +20,8 @@ win_denglu::win_denglu()
 {
     dw_1.set_position(0, 400);
     dw_1.set_size(1536, 156);
-    dw_1.set_tab_order(40);
+    // The banner only shows the caption: Tab goes round the form and the two buttons.
+    dw_1.set_tab_order(0);
     dw_1.set_border(vx::border_style::none);
     dw_1.setbiaoti("Brannock管理系统");
 

@@ -81,6 +81,19 @@ TEST_F(sign_in_window, a_password_typed_and_emptied_is_the_empty_one)
     EXPECT_EQ(quanxian, right::cashier);
 }
 
+TEST_F(sign_in_window, tab_goes_round_the_form_and_the_buttons)
+{
+    in_login([](vx::window&) {
+        QStringList visited;
+        for (int step = 0; step < 4; ++step) {
+            press(Qt::Key_Tab);
+            visited << focused_control();
+        }
+        EXPECT_EQ(visited.join(' ').toStdString(), "denglu qr pb_1 denglu");
+        press_access_key('T');
+    });
+}
+
 TEST_F(sign_in_window, leaving_signs_nobody_in)
 {
     in_login([](vx::window&) {
