@@ -3,8 +3,6 @@
 #include "app/charging/receipt_lookup.h"
 #include "runtime/core/runtime_fault.h"
 
-#include <algorithm>
-
 namespace desk {
 
 namespace {
@@ -21,6 +19,7 @@ uo_shoufeiqingkuang::receipt_list::receipt_list(control_host& host, QString name
         throw runtime_fault(fault_code::null_object,
                             data_object.toString().toStdString() + " is not registered");
     set_vertical_scroll_bar(true);
+    set_layout_beside_scroll_bar(true);
 }
 
 void uo_shoufeiqingkuang::receipt_list::constructor()
@@ -43,13 +42,6 @@ void uo_shoufeiqingkuang::receipt_list::constructor()
     setuselayout(2, true);
     setconstraint(3, "H", {"汇总,    1,1,1,1,2,2,0,0,0,0,0,0,", "汇总合计,1,2,1,1,2,2,0,0,1,0,0,1,"});
     setuselayout(3, true);
-}
-
-// The columns stand beside the scroll bar whether or not it shows: it comes only once the rows outgrow
-// the list, the columns are not laid out again then, and the amounts at the right would end under it.
-void uo_shoufeiqingkuang::receipt_list::resized(int sizetype, int newwidth, int newheight)
-{
-    qor_datawindow::resized(sizetype, std::max(0, newwidth - vertical_scroll_bar_width()), newheight);
 }
 
 void uo_shoufeiqingkuang::receipt_list::rowfocuschanged(int currentrow)

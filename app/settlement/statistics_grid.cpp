@@ -2,14 +2,13 @@
 
 #include "runtime/sql/transaction.h"
 
-#include <algorithm>
-
 namespace desk {
 
 statistics_grid::statistics_grid(control_host& host, QString name) : qor_datawindow(host, std::move(name))
 {
     static_cast<void>(set_dataobject(u"dw_tongji_group"));
     set_vertical_scroll_bar(true);
+    set_layout_beside_scroll_bar(true);
     set_tab_order(50);
     set_size(3410, 728);
 }
@@ -30,12 +29,6 @@ void statistics_grid::constructor()
     setuselayout(2, true);
     setconstraint(3, "H", {"合计, 1,1,1,1,2,2,0,0,1,0,0,1,"});
     setuselayout(3, true);
-}
-
-// The bar shows only once the rows outgrow the grid, and the columns would not be laid out again then.
-void statistics_grid::resized(int sizetype, int newwidth, int newheight)
-{
-    qor_datawindow::resized(sizetype, std::max(0, newwidth - vertical_scroll_bar_width()), newheight);
 }
 
 long statistics_grid::dberror(int code, const QString& text, int row)

@@ -66,6 +66,7 @@ uo_jiezhangjilu::records_list::records_list(uo_jiezhangjilu& holder, QString nam
 {
     static_cast<void>(set_dataobject(u"dw_jiezhangjilu"));
     set_vertical_scroll_bar(true);
+    set_layout_beside_scroll_bar(true);
 }
 
 void uo_jiezhangjilu::records_list::constructor()

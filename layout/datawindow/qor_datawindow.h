@@ -66,8 +66,12 @@ public:
     bool uselayout(int paneltype) const;
 
     /// The runtime's size change, in layout units: raises `resized` with the size inside the border, in
-    /// the data object's unit.
+    /// the data object's unit, and beside the vertical scroll bar where the window has one.
     void resize(int sizetype, int newwidth, int newheight) final;
+    /// Lays the panels out beside the vertical scroll bar whether or not it shows, for a list whose rows
+    /// may outgrow it: the bar comes only then, the panels are not laid out again, and the columns at
+    /// the right would end under it. Off by default: a window whose rows fit keeps its whole width.
+    void set_layout_beside_scroll_bar(bool beside) { beside_scroll_bar_ = beside; }
     /// The new size inside the border in the data object's own unit: lays out every panel that strings
     /// described, in ascending panel type, and then hands each column to fc_setdatawindowchildwidth. A
     /// descendant that extends it runs this one first.
@@ -88,4 +92,5 @@ private:
     std::array<grid::cell_grid, 4> grids_;       ///< built when a panel is switched on
     QString ordercolumn_;
     QString sorttype_ = "a";
+    bool beside_scroll_bar_ = false;
 };

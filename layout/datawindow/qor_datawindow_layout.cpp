@@ -37,11 +37,12 @@ void qor_datawindow::resize(int sizetype, int newwidth, int newheight)
     // The bands show inside the border: laid out over the whole control, the objects that reach the
     // right or the bottom, a total at the foot of a list above all, would end under it.
     const int edges = 2 * border_width(border());
+    const int across = edges + (beside_scroll_bar_ ? vertical_scroll_bar_width() : 0);
     if (store().has_definition() && store().definition().measure == vx::measure::pixels)
-        resized(sizetype, std::max(0, vx::x_to_pixels(newwidth) - edges),
+        resized(sizetype, std::max(0, vx::x_to_pixels(newwidth) - across),
                 std::max(0, vx::y_to_pixels(newheight) - edges));
     else
-        resized(sizetype, std::max(0, newwidth - vx::x_to_units(edges)),
+        resized(sizetype, std::max(0, newwidth - vx::x_to_units(across)),
                 std::max(0, newheight - vx::y_to_units(edges)));
 }
 

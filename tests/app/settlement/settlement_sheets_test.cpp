@@ -201,15 +201,24 @@ TEST_F(settlement_sheets, a_month_rolls_its_days_up_and_a_cancelled_find_keeps_t
     EXPECT_EQ(printouts(), 1);
 }
 
-TEST_F(settlement_sheets, the_grid_shares_its_width_among_its_five_columns_beside_its_scroll_bar)
+TEST_F(settlement_sheets, the_grid_shares_its_width_among_its_columns_and_both_lists_end_beside_their_bars)
 {
     store_settlement("20261201", "2026-12-01 08:00:00", "2026-12-01 18:00:00", "00000001", "00000009", "90");
     auto* sheet = open_sheet_now<win_meiyuejiezhang>();
     ASSERT_NE(sheet, nullptr);
     statistics_grid& grid = sheet->uo().tongji;
-    ASSERT_GT(grid.vertical_scroll_bar_width(), 0);
-    const auto pixels = [&grid](const char* object, const char* attribute) {
-        return grid.describe(QString("%1.%2").arg(object, attribute)).toInt();
+    datawindow& list = sheet->uo().jiezhang.jiezhangjilu;
+    const auto pixels = [](datawindow& rows, const QString& object, const char* attribute) {
+        return rows.describe(QString("%1.%2").arg(object, attribute)).toInt();
+    };
+    // The rightmost objects end, with their inset, where the rows end once the bar shows.
+    const auto expect_beside_bar = [&pixels](datawindow& rows, const QString& object) {
+        ASSERT_GT(rows.vertical_scroll_bar_width(), 0);
+        const int room =
+            x_to_pixels(rows.width()) - 2 * border_width(rows.border()) - rows.vertical_scroll_bar_width();
+        const int right = pixels(rows, object, "X") + pixels(rows, object, "Width") + 2;
+        EXPECT_LE(right, room) << object.toStdString();
+        EXPECT_GE(right, room - 5) << object.toStdString();
     };
     const char* const columns[] = {"收费项目", "项目单位", "数量", "价格", "金额"};
     const int preferred[] = {153, 103, 78, 79, 79};
@@ -217,16 +226,14 @@ TEST_F(settlement_sheets, the_grid_shares_its_width_among_its_five_columns_besid
     for (const int sheet_width : {2505, 4000}) {
         SCOPED_TRACE(sheet_width);
         sheet->set_size(sheet_width, 1384);
-        // What the rows may fill once the bar shows, with the inset of the last column.
-        const int room =
-            x_to_pixels(grid.width()) - 2 * border_width(grid.border()) - grid.vertical_scroll_bar_width();
-        EXPECT_LE(pixels("金额", "X") + pixels("金额", "Width") + 2, room);
-        EXPECT_GE(pixels("金额", "X") + pixels("金额", "Width") + 2, room - 5);
-        EXPECT_LE(pixels("合计", "X") + pixels("合计", "Width") + 2, room);
+        expect_beside_bar(grid, "金额");
+        expect_beside_bar(grid, "合计");
+        expect_beside_bar(list, "结帐标志");
+        expect_beside_bar(list, "结帐标志_t");
         std::vector<int> widths;
         for (int column = 0; column < 5; ++column) {
-            widths.push_back(pixels(columns[column], "Width"));
-            EXPECT_EQ(pixels((QString(columns[column]) + "_t").toUtf8(), "Width"), widths.back());
+            widths.push_back(pixels(grid, columns[column], "Width"));
+            EXPECT_EQ(pixels(grid, QString(columns[column]) + "_t", "Width"), widths.back());
             EXPECT_NEAR(widths.back() - preferred[column], widths[0] - preferred[0], 1) << columns[column];
         }
         if (!widths_before.empty()) {
