@@ -3,6 +3,7 @@
 // window.
 
 #include "app/common/desk.h"
+#include "app/common/globals.h"
 #include "app/settlement/settlement_sheet.h"
 #include "layout/border_width.h"
 #include "runtime/core/clock.h"
@@ -12,6 +13,7 @@
 #include "tests/app/support/settlement_books.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
+#include "tests/support/pdf_reading.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -196,9 +198,15 @@ TEST_F(settlement_sheets, a_month_rolls_its_days_up_and_a_cancelled_find_keeps_t
     EXPECT_EQ(list.row_count(), 2);
     list.set_row(2);
     EXPECT_EQ(sheet->uo().tongji.row_count(), 0);
+    // A reprint names who prints it, not who settled.
+    shoufeirenyuan = "收费员";
     test::expect_box("提示", "请准备好打印机并更换纸张,是否继续?", 1);
     test::press_access_key('D');
-    EXPECT_EQ(printouts(), 1);
+    const QStringList pdfs = QDir("printouts").entryList({"*.pdf"});
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString text = test::pdf_text(QDir("printouts").filePath(pdfs[0]), 1);
+    for (const char* expected : {"2026年12月收入月结帐报表", "发票编号:00000010-00000029", "填报人:收费员"})
+        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
 }
 
 TEST_F(settlement_sheets, the_grid_shares_its_width_among_its_columns_and_both_lists_end_beside_their_bars)
