@@ -57,22 +57,36 @@ TEST_F(register_window, registers_a_new_book_and_deletes_only_new_ones)
 }
 
 // The state decides at once, before any save, whether a book's dates and numbers can be changed and
-// whether it can go.
-TEST_F(register_window, a_book_set_back_to_new_in_the_list_can_be_edited_and_deleted_at_once)
+// whether it can go; its remark can always be changed.
+TEST_F(register_window, only_a_book_that_the_list_holds_as_new_can_be_renumbered_or_deleted)
 {
-    const auto type_first_number = [&] {
+    const auto type_into = [&](const char16_t* column, const char* text) {
         lp().set_focus();
         lp().set_row(1);
-        lp().set_column(u"起始编号");
-        type("9");
+        lp().set_column(column);
+        type(text);
         press(Qt::Key_Tab);
-        return lp().get_item(1, u"起始编号").text();
+        return lp().get_item(1, column).text();
     };
-    EXPECT_EQ(type_first_number(), "00000001") << "a book in use keeps its numbers";
+    for (const vx::value& state :
+         {vx::value("使用中"), vx::value("使用完毕"), vx::value("停止使用"), vx::value()}) {
+        SCOPED_TRACE(state.text().toStdString());
+        ASSERT_EQ(lp().set_item(1, u"状态", state), 1);
+        EXPECT_EQ(type_into(u"起始编号", "9"), "00000001");
+        EXPECT_EQ(type_into(u"截止编号", "9"), "00000100");
+        EXPECT_EQ(type_into(u"领票时间", "2"), "2026-12-01 09:00:00");
+        EXPECT_EQ(type_into(u"备注", "x"), "x");
+        ASSERT_TRUE(lp().set_item(1, u"备注", vx::value()));
+        answer_box_of(*window, 'S', "提示", "该领票记录已经使用,您不能删除已经或正在使用的票据记录!");
+        EXPECT_EQ(lp().row_count(), 1);
+    }
     ASSERT_EQ(lp().set_item(1, u"状态", QString("新票")), 1);
-    EXPECT_NE(type_first_number(), "00000001");
+    EXPECT_NE(type_into(u"起始编号", "9"), "00000001");
     answer_box_of(*window, 'S', "提示", "您确认要删除当前选择的领票记录吗?", 2);
     EXPECT_EQ(lp().row_count(), 1);
+    answer_box_of(*window, 'S', "提示", "您确认要删除当前选择的领票记录吗?", 1);
+    EXPECT_EQ(lp().row_count(), 0);
+    EXPECT_EQ(books(), 1) << "nothing is written before the save";
 }
 
 TEST_F(register_window,
