@@ -13,10 +13,14 @@
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QTest>
 
 namespace {
@@ -179,6 +183,25 @@ TEST_F(main_frame, opens_the_master_data_and_backs_up_when_it_is_left)
     EXPECT_TRUE(vx::open_windows().empty()) << "the frame and the register beside it have closed";
     vx::transaction backup;
     EXPECT_TRUE(backup.connect_to_file(QDir::current().absoluteFilePath("202612290900/database.db")));
+}
+
+TEST_F(main_frame, a_backup_that_fails_says_so_and_the_frame_closes_all_the_same)
+{
+    open_as(right::cashier);
+    // A file stands where the minute's backup folder would be made.
+    QFile in_the_way("202612290900");
+    ASSERT_TRUE(in_the_way.open(QIODevice::WriteOnly));
+    in_the_way.close();
+    expect_backup_question(1);
+    expect_box("错误", "您在备份Brannock管理系统数据库时出现错误!", [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        press(Qt::Key_Return);
+    });
+    click_function(8);
+    EXPECT_TRUE(vx::open_windows().empty());
+    EXPECT_TRUE(QFileInfo("202612290900").isFile());
 }
 
 // The maintenance windows stand over the wallpaper: it is drawn again once the register or the
