@@ -70,6 +70,18 @@ TEST_F(batch_register, registers_a_new_book_and_stops_one_while_starting_another
               "00000150");
 }
 
+// A new book received at another time than first typed keeps its numbers under the corrected time.
+TEST_F(batch_register, moves_a_new_book_to_its_corrected_time)
+{
+    ASSERT_TRUE(books.set_item(row_of("2026-12-20 09:00:00"), u"领票时间",
+                               *vx::value("2026-12-21 08:30:00").to_datetime()));
+    ASSERT_TRUE(save());
+    EXPECT_EQ(scalar("SELECT count(*) FROM 发票使用情况").to_integer(), 3);
+    EXPECT_EQ(scalar("SELECT 起始编号 FROM 发票使用情况 WHERE 领票时间 = '2026-12-21 08:30:00'").text(),
+              "00000201");
+    EXPECT_EQ(state_of("2026-12-21 08:30:00"), "新票");
+}
+
 TEST_F(batch_register, never_leaves_two_books_in_use)
 {
     ASSERT_TRUE(books.set_item(row_of("2026-12-20 09:00:00"), u"状态", "使用中"));
