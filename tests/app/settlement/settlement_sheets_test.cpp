@@ -16,9 +16,11 @@
 #include "tests/support/pdf_reading.h"
 #include "tests/support/widgets.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QTest>
 
 namespace desk {
 namespace {
@@ -300,6 +302,15 @@ TEST_F(settlement_sheets, the_grid_shows_the_current_settlement_with_one_row_hig
     refocus(grid);
     test::press(Qt::Key_Down);
     EXPECT_EQ(highlighted(grid), "2");
+    // A click takes the row it falls on, and opens no editor: the figures are the books'.
+    auto* view = test::find<QAbstractScrollArea>("tongji");
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(
+        view->viewport(), Qt::LeftButton, {},
+        {grid.describe(u"数量.X").toInt() + 5, grid.describe(u"DataWindow.Header.Height").toInt() + 5});
+    EXPECT_EQ(highlighted(grid), "1");
+    for (const QLineEdit* editor : view->findChildren<QLineEdit*>())
+        EXPECT_FALSE(editor->isVisible());
 }
 
 TEST_F(settlement_sheets, answer_only_their_own_codes_as_written_and_nothing_on_an_empty_list)
