@@ -166,6 +166,32 @@ TEST_F(uo_shoufeiqingkuang_test, recalls_a_listed_receipt_into_the_charging_wind
     EXPECT_EQ(charging->uo.fp.get_item(1, u"作废"), value("1"));
     EXPECT_EQ(charging->uo.sf.row_count(), 0) << "a number voided before use has no lines";
     EXPECT_TRUE(charging->uo.fp.enabled()) << "the browser changes nothing of what is enabled";
+
+    // The charging window that is open already comes to the front with the receipt in place of its form.
+    ASSERT_TRUE(charging->uo.fp.set_item(1, u"姓名", value("李四")));
+    open_sheet<win_shoufeiqingkuang>(*frame_, sheet_arrangement::layered);
+    list("lp").set_row(2);
+    test::expect_box("提示", "请选择您要提的单据类型,[是]为收费单据[否]为作废单据[取消]为返回!", 1);
+    command('T');
+    test::expect_no_more_boxes();
+    EXPECT_EQ(find_window<win_menzhenshoufei>(), charging);
+    EXPECT_EQ(active_window(), charging);
+    EXPECT_EQ(charging->uo.fp.get_item(1, u"发票编号"), value("00000004"));
+    EXPECT_EQ(charging->uo.fp.get_item(1, u"姓名"), value("张三"));
+    EXPECT_EQ(charging->uo.sf.row_count(), 2);
+
+    // While a settlement window is open, the charging window only says why it does not open.
+    close_window(*charging);
+    test::expect_box("提示", "您是第一次使用每日结帐,请手工输入结帐时间或发票编号!");
+    ASSERT_NE(open_window("win_meirijiezhang"), nullptr);
+    open_sheet<win_shoufeiqingkuang>(*frame_, sheet_arrangement::layered);
+    test::expect_box("提示", "请选择您要提的单据类型,[是]为收费单据[否]为作废单据[取消]为返回!", 1);
+    test::expect_box("提示", "您现在处在结账状态下，请先关闭结账窗口再收费!");
+    command('T');
+    test::expect_no_more_boxes();
+    EXPECT_EQ(find_window<win_menzhenshoufei>(), nullptr);
+    EXPECT_EQ(list("lp").row_count(), 2);
+    EXPECT_EQ(list("lp").get_row(), 2);
 }
 
 TEST_F(uo_shoufeiqingkuang_test, pages_and_saves_the_charged_list_as_a_spreadsheet)

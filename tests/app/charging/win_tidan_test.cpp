@@ -81,6 +81,21 @@ TEST_F(win_tidan_test, finds_another_period_and_leaves_without_an_answer)
               }),
               "");
     EXPECT_EQ(recall([](datawindow& list) {
+                  for (const auto& [edit, bound] :
+                       {std::pair{"em_1", "20261229070000"}, std::pair{"em_2", "20261229080000"}}) {
+                      test::find(edit)->setFocus();
+                      test::press(Qt::Key_Home);
+                      test::type(bound);
+                  }
+                  test::press_access_key('C');
+                  EXPECT_EQ(list.row_count(), 2) << "a receipt at either bound is listed";
+                  list.doubleclicked(10, 10, 0, {});
+                  EXPECT_NE(find_window("win_tidan"), nullptr)
+                      << "a double-click on the titles answers nothing";
+                  test::press_access_key('T');
+              }),
+              "");
+    EXPECT_EQ(recall([](datawindow& list) {
                   test::find("em_1")->setFocus();
                   test::press(Qt::Key_Home);
                   test::type("20261229090001");
