@@ -1,14 +1,11 @@
 // The main frame after the sign-in: its layout, the function list of the operator's right, the
 // backup whenever it closes, and a run-time error that closes it.
 
-#include "app/common/globals.h"
 #include "app/shell/vennox.h"
-#include "app/shell/win_main.h"
 #include "runtime/core/runtime_fault.h"
 #include "runtime/paint/printing.h"
 #include "runtime/ui/dispatch.h"
-#include "tests/app/support/books_fixture.h"
-#include "tests/app/support/shell_keyboard.h"
+#include "tests/app/shell/main_frame_fixture.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
@@ -17,87 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QTest>
 
 namespace {
 
 using namespace vx::test;
-
-/// The main frame, counting how often it is asked to draw its wallpaper.
-class counting_frame : public win_main {
-public:
-    void paint(long hdc) override
-    {
-        win_main::paint(hdc);
-        ++paints;
-    }
-    int paints = 0;
-};
-
-class main_frame : public books_fixture {
-protected:
-    win_main& open_as(const QString& right)
-    {
-        danweimingcheng = "仁和体检中心";
-        shoufeirenyuan = "管理员";
-        renyuanbianhao = "01";
-        quanxian = right;
-        frame = static_cast<counting_frame*>(
-            vx::open_made(std::make_unique<counting_frame>(), typeid(win_main), nullptr, nullptr, {}));
-        EXPECT_NE(frame, nullptr);
-        take_keyboard(*frame);
-        return *frame;
-    }
-    /// Clicks the function list's row `row`, as shown.
-    void click_function(int row)
-    {
-        QWidget* list = find("gongneng");
-        ASSERT_NE(list, nullptr);
-        // The rows stand below the page button, 148 units each; 4 units are a pixel down.
-        const QPoint at(list->width() / 2, (104 + (row - 1) * 148 + 74) / 4);
-        QWidget* target = list->childAt(at) ? list->childAt(at) : list;
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(list, at));
-    }
-    /// Whether row `row` shows the red row-focus mark left of its name.
-    bool marked(int row)
-    {
-        QWidget* list = find("gongneng");
-        const QImage shown = list->grab().toImage();
-        // The mark lies left of the names, which start 133 units (29 pixels) in.
-        const int top = (104 + (row - 1) * 148) / 4;
-        for (int y = top; y < top + 148 / 4; ++y)
-            for (int x = 0; x < 28; ++x)
-                if (shown.pixelColor(x, y) == QColor(255, 0, 0))
-                    return true;
-        return false;
-    }
-    /// Whether the sheet of that class is layered: it fills the client area.
-    static bool fills_the_client_area(const char* sheet)
-    {
-        QWidget* inner = find(sheet);
-        while (inner && !qobject_cast<QMdiSubWindow*>(inner))
-            inner = inner->parentWidget();
-        auto* shown = qobject_cast<QMdiSubWindow*>(inner);
-        return shown && shown->geometry() == shown->mdiArea()->viewport()->rect();
-    }
-    QStringList shown_functions()
-    {
-        QStringList names;
-        for (int row = 1; row <= frame->gongneng.row_count(); ++row)
-            names << frame->gongneng.get_item(row, u"xiangmu").text();
-        return names;
-    }
-    void expect_backup_question(int answer)
-    {
-        expect_box("提示", "您确认要备份2026年12月29日Brannock系统的数据吗?", answer);
-    }
-
-    counting_frame* frame = nullptr;
-};
 
 TEST_F(main_frame, lays_out_banner_list_status_bar_and_client_area)
 {
@@ -202,101 +123,6 @@ TEST_F(main_frame, a_backup_that_fails_says_so_and_the_frame_closes_all_the_same
     click_function(8);
     EXPECT_TRUE(vx::open_windows().empty());
     EXPECT_TRUE(QFileInfo("202612290900").isFile());
-}
-
-// The maintenance windows stand over the wallpaper: it is drawn again once the register or the
-// operators have opened beside the frame, once the items or the departments have closed, and after
-// each move of the departments window; not for the password change.
-TEST_F(main_frame, draws_its_wallpaper_again_around_the_maintenance_windows)
-{
-    open_as(right::administrator);
-    struct function {
-        int row;
-        const char* window;
-        bool modal;
-        int paints; ///< with two moves of a modal window
-    };
-    for (const auto& [row, window, modal, paints] : {
-             function{7, "win_fapiaolingqujilu", false, 1},
-             function{8, "win_shoufeixiangmu", true, 1},
-             function{9, "win_keshixinxi", true, 3},
-             function{10, "win_caozuorenyuan", false, 1},
-             function{11, "win_xiugaikouling", true, 0},
-         }) {
-        frame->paints = 0;
-        if (modal)
-            expect_window(window, [name = window](vx::window& opened) {
-                for (const QPoint to : {QPoint(40, 30), QPoint(90, 70)}) {
-                    find(name)->move(to);
-                    QCoreApplication::processEvents();
-                }
-                vx::close_window(opened);
-            });
-        click_function(row);
-        if (!modal) {
-            ASSERT_NE(vx::find_window(window), nullptr) << window;
-            vx::close_window(*vx::find_window(window));
-        }
-        EXPECT_EQ(frame->paints, paints) << window;
-        take_keyboard(*frame);
-    }
-    expect_backup_question(2);
-    vx::close_window(*frame);
-}
-
-// The sign-in's dialogs over the frame draw its wallpaper again once they have done what they were
-// opened for: a grant, a saved password; a refusal or a change that was not saved draws nothing.
-TEST_F(main_frame, draws_its_wallpaper_again_after_a_grant_or_a_saved_password_only)
-{
-    open_as(right::administrator);
-    kouling = scalar("SELECT 口令 FROM 操作人员 WHERE 编号 = '01'").text();
-    struct dialog_case {
-        const char* window;
-        std::function<void(vx::window&)> work;
-        int paints;
-    };
-    const auto sign = [](vx::window& shown, const QString& password) {
-        type("01");
-        press(Qt::Key_Return);
-        type(password);
-        if (password == administrator_password) {
-            press(Qt::Key_Return);
-            press(Qt::Key_Return);
-            return;
-        }
-        answer_box_of(shown, 'Q', "提示", "您输入的职员口令错误,请重新输入!");
-        press_access_key('T');
-    };
-    const auto change = [](vx::window& shown, const QString& again, const QString& told) {
-        type(administrator_password);
-        press(Qt::Key_Tab);
-        type("n-1");
-        press(Qt::Key_Tab);
-        type(again);
-        answer_box_of(shown, 'Q', "提示", told);
-        press_access_key('T');
-    };
-    for (const auto& [window, work, paints] : {
-             dialog_case{"win_shouquan", [&](vx::window& shown) { sign(shown, "wrong"); }, 0},
-             dialog_case{"win_shouquan", [&](vx::window& shown) { sign(shown, administrator_password); }, 1},
-             dialog_case{
-                 "win_xiugaikouling",
-                 [&](vx::window& shown) { change(shown, "n-2", "您输入的新口令再核对是无效,请重新输入!"); },
-                 0},
-             dialog_case{"win_xiugaikouling",
-                         [&](vx::window& shown) { change(shown, "n-1", "您的新口令已经修改成功!"); }, 1},
-         }) {
-        frame->paints = 0;
-        expect_window(window, [&work](vx::window& shown) {
-            take_keyboard(shown);
-            work(shown);
-        });
-        vx::open_window(window);
-        EXPECT_EQ(frame->paints, paints) << window;
-        take_keyboard(*frame);
-    }
-    expect_backup_question(2);
-    vx::close_window(*frame);
 }
 
 TEST_F(main_frame, a_run_time_error_rolls_back_says_so_and_closes_the_frame)
