@@ -180,11 +180,18 @@ TEST_F(uo_shoufeiqingkuang_test, recalls_a_listed_receipt_into_the_charging_wind
     EXPECT_EQ(charging->uo.fp.get_item(1, u"姓名"), value("张三"));
     EXPECT_EQ(charging->uo.sf.row_count(), 2);
 
-    // While a settlement window is open, the charging window only says why it does not open.
+    // The browser opens while a settlement window is open; the charging window only says why it does
+    // not.
     close_window(*charging);
+    close_window(*browser_);
     test::expect_box("提示", "您是第一次使用每日结帐,请手工输入结帐时间或发票编号!");
     ASSERT_NE(open_window("win_meirijiezhang"), nullptr);
-    open_sheet<win_shoufeiqingkuang>(*frame_, sheet_arrangement::layered);
+    browser_ = open_sheet<win_shoufeiqingkuang>(*frame_, sheet_arrangement::layered);
+    ASSERT_NE(browser_, nullptr);
+    fill("em_1", "20261229050000");
+    fill("em_2", "20261229080000");
+    command('C');
+    list("lp").set_row(2);
     test::expect_box("提示", "请选择您要提的单据类型,[是]为收费单据[否]为作废单据[取消]为返回!", 1);
     test::expect_box("提示", "您现在处在结账状态下，请先关闭结账窗口再收费!");
     command('T');
