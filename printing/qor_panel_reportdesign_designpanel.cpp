@@ -59,7 +59,7 @@ void qor_panel_reportdesign_designpanel::hscroll(unsigned /*scrollcode*/, int /*
         bar->set_x(0);
 }
 
-void qor_panel_reportdesign_designpanel::release(int band, int ypos)
+void qor_panel_reportdesign_designpanel::release_bar(int band, int ypos)
 {
     const std::array<band_bar*, 4> bar = bars();
     const std::array<qor_panel*, 4> area = areas();
@@ -102,6 +102,6 @@ long qor_panel_reportdesign_designpanel::band_bar::lbuttondown(unsigned flags, i
 long qor_panel_reportdesign_designpanel::band_bar::lbuttonup(unsigned flags, int xpos, int ypos)
 {
     qor_statictext::lbuttonup(flags, xpos, ypos);
-    surface_.release(band_, ypos);
+    surface_.release_bar(band_, ypos);
     return 0;
 }

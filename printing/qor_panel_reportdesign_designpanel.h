@@ -52,7 +52,7 @@ public:
 
 private:
     /// Releases the button over the bar of `band` (0 header to 3 footer) at `ypos` from its top.
-    void release(int band, int ypos);
+    void release_bar(int band, int ypos);
 
     std::array<band_bar*, 4> bars() { return {&biaotou, &xijie, &zhaiyao, &yejiao}; }
     std::array<qor_panel*, 4> areas() { return {&biaotoupanel, &xijiepanel, &zhaiyaopanel, &yejiaopanel}; }
