@@ -34,6 +34,11 @@ private:
         if constexpr (requires(Runtime & made) { made.set_picture_mask_colour(vx::colour{}); })
             if (look.picture_mask)
                 this->set_picture_mask_colour(*look.picture_mask);
+        if constexpr (requires(Runtime & made) {
+                          made.set_vertical_text_alignment(vx::vertical_alignment{});
+                      })
+            if (look.vertical_text)
+                this->set_vertical_text_alignment(*look.vertical_text);
         this->set_size(look.size.width, look.size.height);
     }
 };
