@@ -35,6 +35,15 @@ row_pointer data_store::rows::new_row() const
     return row;
 }
 
+void data_store::rows::drop_rows()
+{
+    primary.clear();
+    filtered.clear();
+    deleted.clear();
+    journal->clear();
+    current = 0;
+}
+
 void data_store::rows::forget_derived()
 {
     parsed.clear();
@@ -169,11 +178,7 @@ void data_store::delete_row(int row)
 
 void data_store::reset()
 {
-    rows_->primary.clear();
-    rows_->filtered.clear();
-    rows_->deleted.clear();
-    rows_->journal->clear();
-    rows_->current = 0;
+    rows_->drop_rows();
     rows_->rows_changed();
 }
 

@@ -20,12 +20,9 @@ value as_read(value read, const column_type& type)
 
 int data_store::retrieve(const parameters& arguments)
 {
-    rows_->primary.clear();
-    rows_->filtered.clear();
-    rows_->deleted.clear();
-    rows_->journal->clear();
+    rows_->drop_rows();
+    // The drop-down lists are read again with the rows, so that they show what the database holds now.
     rows_->children.clear();
-    rows_->current = 0;
 
     const data_object& definition = rows_->definition;
     rows_->arguments = arguments;

@@ -44,6 +44,8 @@ struct data_store::rows {
     stored_row& at(int row) const;
     std::size_t column_index(int column) const;
     row_pointer new_row() const;
+    /// Drops every row, deleted ones and what the next update would write included.
+    void drop_rows();
     /// Drops what was derived from the definition; keeps the rows.
     void forget_derived();
     /// Drops what was derived from the rows and tells the observer.
