@@ -4,6 +4,7 @@
 #include "tests/support/widgets.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 namespace vx::test {
 
@@ -212,6 +213,12 @@ QStringList datawindow_test::stored(const QString& sql)
 QWidget* datawindow_test::focused()
 {
     return QApplication::focusWidget();
+}
+
+QString edited_text()
+{
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return edit ? edit->text() : QStringLiteral("(no line edit has the focus)");
 }
 
 } // namespace vx::test

@@ -89,6 +89,10 @@ public:
     probe_button save{*this, "save"};
 };
 
+/// The text of the line edit that has the focus, the cell editor's while a cell is edited; a note
+/// that says so where no line edit has it.
+QString edited_text();
+
 class datawindow_test : public testing::Test {
 protected:
     void SetUp() override;

@@ -15,12 +15,6 @@ namespace {
 
 using datawindow_form = datawindow_test;
 
-QString edited_text()
-{
-    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    return edit ? edit->text() : QStringLiteral("(no line edit has the focus)");
-}
-
 } // namespace
 
 TEST_F(datawindow_form, tab_takes_each_typed_field_and_goes_by_the_tab_order)

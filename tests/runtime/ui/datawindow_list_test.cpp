@@ -94,12 +94,6 @@ QWidget& rows_of(QWidget& list)
     return *list.findChild<QWidget*>("qt_scrollarea_viewport");
 }
 
-QString edited_text()
-{
-    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    return edit ? edit->text() : QStringLiteral("(no line edit has the focus)");
-}
-
 } // namespace
 
 TEST_F(datawindow_list, a_hundred_thousand_rows_paint_only_those_in_view)

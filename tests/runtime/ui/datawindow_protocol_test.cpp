@@ -18,12 +18,6 @@ namespace {
 
 using datawindow_protocol = datawindow_test;
 
-QString edited_text()
-{
-    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    return edit ? edit->text() : QStringLiteral("(no line edit has the focus)");
-}
-
 struct answer_case {
     const char* typed;
     long itemchanged; ///< -1: not raised
