@@ -9,19 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QWidget>
 
 namespace {
-
-QString output_of(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 void exec(const QString& sql, const vx::parameters& bound = {})
 {
@@ -107,24 +97,6 @@ QStringList printed_files(const QString& folder)
          QDir(folder).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed))
         paths << file.absoluteFilePath();
     return paths;
-}
-
-pdf_facts pdf_info(const QString& path)
-{
-    const QString info = output_of("pdfinfo", {path});
-    pdf_facts facts;
-    const auto pages = QRegularExpression(R"(Pages:\s+(\d+))").match(info);
-    facts.pages = pages.hasMatch() ? pages.captured(1).toInt() : 0;
-    const auto size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(info);
-    if (size.hasMatch())
-        facts.page_mm = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble()) * (25.4 / 72);
-    return facts;
-}
-
-QString pdf_text(const QString& path, int page)
-{
-    const QString number = QString::number(page);
-    return output_of("pdftotext", {"-f", number, "-l", number, path, "-"});
 }
 
 QImage screenshot(QWidget& inside, const QString& name)

@@ -2,8 +2,8 @@
 
 #include "dialogs/qor_win_print.h"
 #include "dialogs/qor_win_reportdesign.h"
+#include "tests/support/pdf_reading.h"
 
-#include <QSizeF>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -41,13 +41,8 @@ private:
 /// The PDFs printed into `folder`, oldest first.
 QStringList printed_files(const QString& folder);
 
-struct pdf_facts {
-    int pages = 0;
-    QSizeF page_mm;
-};
-pdf_facts pdf_info(const QString& path);
-/// The text of one page, from 1.
-QString pdf_text(const QString& path, int page);
+using vx::test::pdf_info;
+using vx::test::pdf_text;
 
 /// Saves what the window of a widget shows as a PNG into the folder that VENNOX_SCREENSHOTS names, if it
 /// names one, for a person to look at, and answers the picture.
