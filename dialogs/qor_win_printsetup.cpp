@@ -1,7 +1,5 @@
 #include "dialogs/qor_win_printsetup.h"
 
-#include "dialogs/paper_names.h"
-
 namespace {
 
 const bool registered = vx::register_window<qor_win_printsetup>("qor_win_printsetup");
@@ -34,19 +32,6 @@ int whole_number(const QString& text)
 }
 
 } // namespace
-
-qor_win_printsetup::paper_list::paper_list(vx::control_host& host, QString name)
-    : drop_down_list_box(host, std::move(name))
-{
-    for (const char* paper : paper_names)
-        add_item(paper);
-}
-
-void qor_win_printsetup::paper_list::constructor()
-{
-    drop_down_list_box::constructor();
-    select_item(1);
-}
 
 qor_win_printsetup::qor_win_printsetup()
     : window({.type = vx::window_type::response,

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "dialogs/fixed_list.h"
+#include "dialogs/paper_names.h"
 #include "dialogs/radio_group.h"
 #include "layout/controls/acting_button.h"
 #include "records/stru_printsetup.h"
-#include "runtime/ui/drop_down_list_box.h"
 #include "runtime/ui/group_box.h"
 #include "runtime/ui/masked_edit.h"
 #include "runtime/ui/picture_button.h"
@@ -32,13 +33,6 @@ public:
     void open() override;
 
 private:
-    /// The paper list, which opens on the printer's own paper.
-    class paper_list : public vx::drop_down_list_box {
-    public:
-        paper_list(vx::control_host& host, QString name);
-        void constructor() override;
-    };
-
     void confirm();
 
     stru_printsetup psetup;
@@ -61,7 +55,7 @@ private:
     vx::masked_edit fenshu{*this, "fenshu"};
     vx::group_box gb_4{*this, "gb_4"};
     vx::static_text st_1{*this, "st_1"};
-    paper_list leixing{*this, "leixing"};
+    fixed_list leixing{*this, "leixing", paper_names}; ///< opens on the printer's own paper
     acting_button<vx::picture_button> pb_1{*this, "pb_1", [] { vx::printer_setup(); }};
     acting_button<vx::picture_button> pb_2{*this, "pb_2", [this] { confirm(); }};
     acting_button<vx::picture_button> pb_3{*this, "pb_3", [this] { vx::close_window(*this); }};

@@ -39,19 +39,6 @@ void win_chazhaoguolv::item_list::selectionchanged(int index)
     static_cast<win_chazhaoguolv&>(parent_window()).lay_out_for(index);
 }
 
-win_chazhaoguolv::mode_list::mode_list(vx::control_host& host, QString name)
-    : drop_down_list_box(host, std::move(name))
-{
-    add_item("查找");
-    add_item("过滤");
-}
-
-void win_chazhaoguolv::mode_list::constructor()
-{
-    drop_down_list_box::constructor();
-    select_item(1);
-}
-
 win_chazhaoguolv::win_chazhaoguolv()
     : window({.type = vx::window_type::popup,
               .title = "查找过滤",

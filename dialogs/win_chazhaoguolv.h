@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/fixed_list.h"
 #include "layout/controls/acting_button.h"
 #include "records/stru_chazhaoguolv.h"
 #include "runtime/ui/drop_down_list_box.h"
@@ -7,6 +8,8 @@
 #include "runtime/ui/single_line_edit.h"
 #include "runtime/ui/static_text.h"
 #include "runtime/ui/window_registry.h"
+
+#include <array>
 
 /// The find/filter dialog (chazhao guolv, "find, filter"): a pop-up beside the caller's data window
 /// that finds the rows of one item one after the other, scrolling to each, or filters the data
@@ -34,12 +37,6 @@ private:
         using drop_down_list_box::drop_down_list_box;
         void selectionchanged(int index) override;
     };
-    /// "查找" or "过滤", the first to start with.
-    class mode_list : public vx::drop_down_list_box {
-    public:
-        mode_list(vx::control_host& host, QString name);
-        void constructor() override;
-    };
 
     /// Empties the texts and the condition and shows one or two texts for the item's kind.
     void lay_out_for(int index);
@@ -61,7 +58,8 @@ private:
     vx::single_line_edit t1{*this, "t1"};
     vx::single_line_edit t2{*this, "t2"};
     vx::static_text st_3{*this, "st_3"};
-    mode_list fangshi{*this, "fangshi"};
+    static constexpr std::array<const char*, 2> modes{"查找", "过滤"};
+    fixed_list fangshi{*this, "fangshi", modes}; ///< 查找 to start with
     acting_button<vx::picture_button> pb_1{*this, "pb_1", [this] { search(); }};
     acting_button<vx::picture_button> pb_2{*this, "pb_2", [this] { find_next(); }};
     acting_button<vx::picture_button> pb_3{*this, "pb_3", [this] { clear(); }};
