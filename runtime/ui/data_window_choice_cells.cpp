@@ -3,7 +3,7 @@
 #include "runtime/paint/desk_colours.h"
 #include "runtime/paint/desk_fonts.h"
 #include "runtime/paint/paint_target.h"
-#include "runtime/ui/data_window_choice_editor.h"
+#include "runtime/ui/data_window_column.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,5 +1,7 @@
 #include "runtime/ui/data_window_choice_editor.h"
 
+#include "runtime/ui/data_window_column.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -8,14 +10,6 @@
 #include <algorithm>
 
 namespace vx {
-
-std::vector<code> codes_of(const data_store& store, const object_definition& object)
-{
-    if (!object.codes.empty())
-        return object.codes;
-    const column_definition* column = store.definition().find_column(object.text);
-    return column ? column->codes : std::vector<code>{};
-}
 
 choice_editor::choice_editor(QWidget& parent, const data_store& store, const object_definition& object,
                              edited_hook edited)

@@ -9,9 +9,6 @@ class QButtonGroup;
 
 namespace vx {
 
-/// The codes that a column object offers: its own, or else its column's.
-std::vector<code> codes_of(const data_store& store, const object_definition& object);
-
 /// The editor of a cell whose edit style is radio buttons (one per code, laid out in `radio_columns`
 /// columns) or a check box (`codes[0]` on, `codes[1]` off). Space sets the focused button; its text and
 /// data are the chosen value's.

@@ -3,6 +3,7 @@
 #include "runtime/paint/band_painter.h"
 #include "runtime/paint/desk_fonts.h"
 #include "runtime/paint/paint_target.h"
+#include "runtime/ui/data_window_column.h"
 
 #include <QPainter>
 
@@ -122,12 +123,7 @@ std::unique_ptr<choice_source> make_choices(data_store& store, const object_defi
             return std::make_unique<child_choices>(*rows, *object.child);
         return std::make_unique<no_choices>();
     }
-    std::vector<code> codes = object.codes;
-    if (codes.empty()) {
-        if (const column_definition* column = store.definition().find_column(object.text))
-            codes = column->codes;
-    }
-    return std::make_unique<code_choices>(std::move(codes), object, store.definition().measure);
+    return std::make_unique<code_choices>(codes_of(store, object), object, store.definition().measure);
 }
 
 } // namespace vx

@@ -1,5 +1,7 @@
 #include "runtime/ui/data_window_drop_down_editor.h"
 
+#include "runtime/ui/data_window_column.h"
+
 #include <QHBoxLayout>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -30,12 +32,6 @@ private:
 namespace {
 
 constexpr int arrow_width = 16;
-
-value_kind kind_of(const data_store& store, const object_definition& object)
-{
-    const column_definition* column = store.definition().find_column(object.text);
-    return column ? column->type.kind : value_kind::text;
-}
 
 } // namespace
 

@@ -1,16 +1,8 @@
 #include "runtime/ui/data_window_text_editor.h"
 
+#include "runtime/ui/data_window_column.h"
+
 namespace vx {
-
-namespace {
-
-value_kind kind_of(const data_store& store, const object_definition& object)
-{
-    const column_definition* column = store.definition().find_column(object.text);
-    return column ? column->type.kind : value_kind::text;
-}
-
-} // namespace
 
 text_editor::text_editor(QWidget& parent, const data_store& store, const object_definition& object,
                          edited_hook edited)
