@@ -2,6 +2,7 @@
 
 #include "runtime/ui/control_host.h"
 #include "runtime/ui/dispatch.h"
+#include "runtime/ui/qt/event_timer.h"
 #include "runtime/ui/qt/key_watch.h"
 #include "runtime/ui/qt/look.h"
 #include "runtime/ui/tab.h"
@@ -211,15 +212,7 @@ void control::set_focus()
 
 void control::set_timer(double seconds)
 {
-    if (seconds <= 0) {
-        timer_.reset();
-        return;
-    }
-    if (!timer_) {
-        timer_ = std::make_unique<QTimer>();
-        QObject::connect(timer_.get(), &QTimer::timeout, [this] { dispatch([this] { timer(); }); });
-    }
-    timer_->start(static_cast<int>(seconds * 1000));
+    qt::run_every(timer_, seconds, [this] { dispatch([this] { timer(); }); });
 }
 
 bool control::send_key(vx::key pressed, unsigned flags)

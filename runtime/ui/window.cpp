@@ -4,6 +4,7 @@
 #include "runtime/ui/dispatch.h"
 #include "runtime/ui/mdi_client.h"
 #include "runtime/ui/qt/activation.h"
+#include "runtime/ui/qt/event_timer.h"
 #include "runtime/ui/qt/look.h"
 #include "runtime/ui/qt/stays_up.h"
 #include "runtime/ui/qt/tab_stops.h"
@@ -230,18 +231,10 @@ void window::centre()
 
 void window::set_timer(double seconds)
 {
-    if (seconds <= 0) {
-        timer_.reset();
-        return;
-    }
-    if (!timer_) {
-        timer_ = std::make_unique<QTimer>();
-        QObject::connect(timer_.get(), &QTimer::timeout, [this] {
-            if (is_open())
-                dispatch([this] { timer(); });
-        });
-    }
-    timer_->start(static_cast<int>(seconds * 1000));
+    qt::run_every(timer_, seconds, [this] {
+        if (is_open())
+            dispatch([this] { timer(); });
+    });
 }
 
 void window::resize(int /*sizetype*/, int /*newwidth*/, int /*newheight*/) {}
