@@ -102,7 +102,7 @@ win_tidan::win_tidan()
                    {pb_3, 2619, "&T退出", "htuichu.gif", 20}};
     for (const auto& b : buttons) {
         place(b.button, {b.x, 1408, 347, 108}, b.caption);
-        b.button.set_picture_name(b.picture);
+        b.button.set_picture_name(QString("D:\\vennox\\PICTURE\\") + b.picture);
         b.button.set_tab_order(b.tab_order);
     }
 }
