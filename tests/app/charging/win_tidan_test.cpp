@@ -6,7 +6,9 @@
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
 
+#include <QAbstractScrollArea>
 #include <QLineEdit>
+#include <QTest>
 
 namespace desk {
 namespace {
@@ -106,6 +108,30 @@ TEST_F(win_tidan_test, finds_another_period_and_leaves_without_an_answer)
                   test::press_access_key('T');
               }),
               "");
+}
+
+// Every title sorts its own column, ascending first and then descending.
+TEST_F(win_tidan_test, sorts_the_list_by_each_title)
+{
+    recall([](datawindow& list) {
+        const auto click = [&list](const QString& title) {
+            const int x = list.describe(title + ".x").toInt() + list.describe(title + ".width").toInt() / 2;
+            const int y = list.describe(title + ".y").toInt() + list.describe(title + ".height").toInt() / 2;
+            QTest::mouseClick(test::find<QAbstractScrollArea>("dw_1")->viewport(), Qt::LeftButton, {},
+                              QPoint(x_to_pixels(x), y_to_pixels(y)));
+        };
+        for (const char* column : {"流水编号", "发票编号", "发生时间", "姓名", "科室", "收费人员", "作废"}) {
+            const QString title = QString(column) + "_t";
+            click(title);
+            EXPECT_EQ(list.describe(title + ".text"), QString(column) + "↑");
+        }
+        click("发票编号_t");
+        click("发票编号_t");
+        EXPECT_EQ(list.describe(u"发票编号_t.text"), "发票编号↓");
+        EXPECT_EQ(list.get_item(1, u"发票编号"), value("00000003"));
+        EXPECT_EQ(list.describe(u"作废_t.text"), "作废");
+        test::press_access_key('T');
+    });
 }
 
 } // namespace
