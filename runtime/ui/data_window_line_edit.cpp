@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace vx {
 
@@ -127,6 +128,16 @@ void data_window_line_edit::inputMethodEvent(QInputMethodEvent* event)
     if (!event->commitString().isEmpty())
         apply(mask_->type(state(), event->commitString()));
     event->accept();
+}
+
+void data_window_line_edit::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (!isReadOnly() || !hasFocus() || hasSelectedText())
+        return;
+    const QRect at = cursorRect();
+    QPainter on(this);
+    on.fillRect(QRect(at.center().x(), at.top(), 1, at.height()), palette().color(QPalette::Text));
 }
 
 } // namespace vx

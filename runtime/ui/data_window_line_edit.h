@@ -26,6 +26,9 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    /// A read-only editor shows no cursor of its own: a pick list without an entry yet would show no
+    /// sign of having the focus, so it draws a steady one.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     /// Puts the text where the cell's painted text stood, whatever the editor's size and font.

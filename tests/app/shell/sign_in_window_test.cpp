@@ -9,6 +9,9 @@
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
 
+#include <QApplication>
+#include <QImage>
+
 namespace {
 
 using namespace vx::test;
@@ -36,6 +39,16 @@ TEST_F(sign_in_window, down_enter_password_enter_enter_opens_the_frame)
 {
     in_login([](vx::window& login) {
         EXPECT_EQ(focused_control(), "denglu");
+        // The operator list cannot be typed into, and before a pick it still shows where the keys go.
+        const QImage empty = QApplication::focusWidget()->grab().toImage();
+        int caret = 0;
+        for (int x = 0; x < empty.width(); ++x) {
+            int dark = 0;
+            for (int y = 0; y < empty.height(); ++y)
+                dark += qGray(empty.pixel(x, y)) < 64;
+            caret = std::max(caret, dark);
+        }
+        EXPECT_GT(caret, empty.height() / 2) << QApplication::focusWidget()->metaObject()->className();
         press(Qt::Key_Down);
         press(Qt::Key_Return);
         type("wrong");
