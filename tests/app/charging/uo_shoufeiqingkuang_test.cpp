@@ -206,10 +206,13 @@ TEST_F(uo_shoufeiqingkuang_test, pages_and_saves_the_charged_list_as_a_spreadshe
     for (int extra = 0; extra < 40; ++extra)
         exec("insert into 发票记录 (发票编号, 发生时间, 作废) values (?1, ?2, '0')",
              {QString("%1").arg(100 + extra, 8, 10, QChar('0')), now() - std::chrono::minutes(extra + 1)});
+    datawindow& charged = list("lp");
+    for (const char letter : {'B', 'U', 'D', 'E'})
+        command(letter);
+    EXPECT_EQ(charged.get_row(), 0) << "an empty list has no row to go to";
     fill("em_1", "20261229050000");
     fill("em_2", "20261229090000");
     command('C');
-    datawindow& charged = list("lp");
     ASSERT_EQ(charged.row_count(), 42);
     command('E');
     EXPECT_EQ(charged.get_row(), 42);
