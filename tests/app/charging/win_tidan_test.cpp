@@ -7,6 +7,7 @@
 #include "tests/support/widgets.h"
 
 #include <QAbstractScrollArea>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QTest>
 
@@ -49,6 +50,10 @@ TEST_F(win_tidan_test, lists_today_up_to_now_and_answers_the_row_picked_by_enter
     EXPECT_EQ(recall([](datawindow& list) {
                   EXPECT_EQ(test::find<QLineEdit>("em_1")->text(), "2026-12-29 00:00:00");
                   EXPECT_EQ(test::find<QLineEdit>("em_2")->text(), "2026-12-29 09:00:00");
+                  const QWidget* label = test::find("st_1");
+                  EXPECT_LE(label->x() + QFontMetricsF(label->font()).horizontalAdvance("时间："),
+                            test::find("em_1")->x())
+                      << "the label shows whole beside the first time";
                   ASSERT_EQ(list.row_count(), 2);
                   EXPECT_EQ(list.get_item(1, u"发票编号"), value("00000002"));
                   EXPECT_EQ(list.store().display_text(2, *list.store().definition().find_object(u"作废")),
