@@ -119,6 +119,9 @@ uo_shoufeiqingkuang::uo_shoufeiqingkuang(control_host& host, QString name) : qor
         p.label.set_background_colour(colours::pale_green);
         p.label.set_size(334, 72);
         p.label.constraint() = grid_cell(p.row, p.column, 1, 0, 0, 0, 334, 72);
+        // A little air keeps each label off the panel's edge and off the spin buttons before it.
+        p.label.constraint().insets_left = 32;
+        p.label.constraint().insets_right = 9;
         p.field = grid_cell(p.row, p.column + 1, 1, 1, 0, 1, p.width, 92);
     }
     st_1.constraint().insets_top = 20;
