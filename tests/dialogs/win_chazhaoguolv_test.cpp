@@ -236,6 +236,7 @@ TEST_F(win_chazhaoguolv_test, a_text_item_takes_one_wide_text_and_a_range_two)
     auto* items = vx::test::find<QComboBox>("xiangmu");
     EXPECT_EQ(items->count(), 5);
     EXPECT_EQ(items->currentText(), "项目名称");
+    EXPECT_EQ(vx::test::find<QComboBox>("fangshi")->currentText(), "查找");
     EXPECT_EQ(vx::test::find_widget("t2"), nullptr);
     EXPECT_EQ(from->width(), items->width());
     fill(2, "1", "2");
