@@ -23,7 +23,9 @@ std::optional<chosen_file> save_file_dialog(const QString& title, const QString&
     dialog.setWindowModality(Qt::ApplicationModal);
     QStringList names;
     for (const file_filter& filter : filters)
-        names << filter.description + " (" + filter.pattern + ")";
+        names << (filter.description.contains(filter.pattern)
+                      ? filter.description
+                      : filter.description + " (" + filter.pattern + ")");
     dialog.setNameFilters(names);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

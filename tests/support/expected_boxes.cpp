@@ -32,6 +32,7 @@ struct response_window {
 };
 struct save_dialog {
     QString path;
+    QStringList filters;
 };
 struct printer_dialog {
     bool confirm;
@@ -131,6 +132,9 @@ void answer_file_dialog(QFileDialog* dialog)
         return;
     }
     const QString path = wanted->path;
+    if (!wanted->filters.isEmpty()) {
+        EXPECT_EQ(dialog->nameFilters(), wanted->filters);
+    }
     expected().pop_front();
     if (path.isEmpty()) {
         dialog->reject();
@@ -204,9 +208,9 @@ void expect_window(const QString& class_name, std::function<void(vx::window&)> a
     expected().push_back(response_window{class_name, std::move(act)});
 }
 
-void expect_save_dialog(const QString& path)
+void expect_save_dialog(const QString& path, const QStringList& filters)
 {
-    expected().push_back(save_dialog{path});
+    expected().push_back(save_dialog{path, filters});
 }
 
 void expect_printer_setup(bool confirm)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -27,8 +28,9 @@ void expect_no_more_boxes();
 /// `act` leaves it open, the test fails and the window is closed.
 void expect_window(const QString& class_name, std::function<void(vx::window&)> act);
 
-/// Expects a save-file dialog and answers it with `path`, or cancels it where `path` is empty.
-void expect_save_dialog(const QString& path);
+/// Expects a save-file dialog, showing `filters` where they are given, and answers it with `path`, or
+/// cancels it where `path` is empty.
+void expect_save_dialog(const QString& path, const QStringList& filters = {});
 
 /// Expects the printer's setup dialog and confirms or cancels it.
 void expect_printer_setup(bool confirm);

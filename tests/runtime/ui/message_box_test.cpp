@@ -86,8 +86,9 @@ TEST(message_box, a_box_that_is_not_expected_or_not_as_expected_fails_the_test_a
 TEST(save_dialog, answers_the_path_with_the_chosen_types_extension_or_nothing)
 {
     const QString folder = QDir::tempPath();
-    const std::vector<vx::file_filter> types{{"Excel文件", "*.xls"}, {"文本文件", "*.txt"}};
-    vx::test::expect_save_dialog(folder + "/收费情况");
+    // A description that carries its pattern already shows it once.
+    const std::vector<vx::file_filter> types{{"Excel文件", "*.xls"}, {"文本文件(*.txt)", "*.txt"}};
+    vx::test::expect_save_dialog(folder + "/收费情况", {"Excel文件 (*.xls)", "文本文件(*.txt)"});
     const auto chosen = vx::save_file_dialog("另存为", folder, types);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->path, folder + "/收费情况.xls");
