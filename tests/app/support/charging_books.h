@@ -4,14 +4,10 @@
 #include "app/charging/receipt.h"
 #include "app/common/desk.h"
 #include "books_fixture.h"
+#include "tests/support/printers.h"
 
 #include <ostream>
 #include <vector>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace desk {
 inline void PrintTo(const notice& shown, std::ostream* out)

@@ -10,13 +10,6 @@
 #include <ostream>
 #include <vector>
 
-namespace desk {
-inline void PrintTo(const decimal& number, std::ostream* out)
-{
-    *out << number.text().toStdString();
-}
-} // namespace desk
-
 /// A desk that charges and settles: a book of invoice numbers in use, the charging rules to store and
 /// void receipts at the clock's moment, and the settle command's steps without the screens, with the
 /// picker answered by the kind's own proposal unless a test names the day, month or year.

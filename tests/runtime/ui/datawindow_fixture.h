@@ -8,6 +8,7 @@
 #include "runtime/ui/command_button.h"
 #include "runtime/ui/datawindow.h"
 #include "runtime/ui/window.h"
+#include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +16,6 @@
 #include <QTemporaryDir>
 
 #include <functional>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-namespace vx {
-inline void PrintTo(const value& held, std::ostream* out)
-{
-    *out << (held.is_null() ? std::string("null") : '"' + held.text().toStdString() + '"');
-}
-} // namespace vx
 
 namespace vx::test {
 
