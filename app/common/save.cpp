@@ -27,9 +27,4 @@ bool save(transaction& database, std::initializer_list<save_step> steps)
     return !last || database.commit() || fail(database, last->failure, last->title, last->icon);
 }
 
-bool commit_or_report(transaction& database, const QString& failure, const QString& title)
-{
-    return database.commit() || fail(database, failure, title);
-}
-
 } // namespace desk

@@ -28,8 +28,4 @@ struct save_step {
 /// once the commit succeeded.
 [[nodiscard]] bool save(transaction& database, std::initializer_list<save_step> steps);
 
-/// Commits, or rolls back and shows the failure as a save step would. The one way the desk commits.
-[[nodiscard]] bool commit_or_report(transaction& database, const QString& failure,
-                                    const QString& title = "错误");
-
 } // namespace desk

@@ -44,7 +44,7 @@ TEST_F(saving, a_commit_that_fails_is_a_failed_save)
     ASSERT_TRUE(other.connect_to_file("database.db"));
     test::expect_box("提示", "保存科室时出错!");
     EXPECT_TRUE(other.select_rows("SELECT 科室代码 FROM 科室信息", {}, [&](std::span<value>) {
-        EXPECT_FALSE(commit_or_report(sqlca, "保存科室时出错!", "提示"));
+        EXPECT_FALSE(save(sqlca, {{[] { return true; }, "保存科室时出错!", "提示"}}));
     }));
     EXPECT_EQ(departments(), before);
 }
