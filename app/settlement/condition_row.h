@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace desk {
 
@@ -37,5 +38,17 @@ struct [[nodiscard]] condition_check {
     /// Where accepted: the row with the typed value and the value it fills in beside it.
     condition_row row;
 };
+
+/// The typed value is refused; `notice` says why.
+inline condition_check refuse_value(const QString& notice)
+{
+    return {.verdict = verdict::refused, .notice = notice};
+}
+
+/// The typed value is taken, making `row`.
+inline condition_check accept_value(condition_row row)
+{
+    return {.verdict = verdict::accepted, .row = std::move(row)};
+}
 
 } // namespace desk

@@ -24,28 +24,18 @@ const QString end_number_too_early = "您输入的截止编号错误,请重新�
 const QString wrong_begin = "您输入的开始时间错误,请重新输入!";
 const QString wrong_end = "您输入的截止时间错误,请重新输入!";
 
-condition_check refuse(const QString& notice)
-{
-    return {.verdict = verdict::refused, .notice = notice};
-}
-
-condition_check accept(condition_row row)
-{
-    return {.verdict = verdict::accepted, .row = std::move(row)};
-}
-
 condition_check check_number(transaction& books, condition_row row, bool begin, const QString& number)
 {
     const lookup<datetime> time = look_up_moment(books, receipt_time, {number});
     if (time.failed)
         return {};
     if (!time.found)
-        return refuse(begin ? wrong_begin_number : wrong_end_number);
+        return refuse_value(begin ? wrong_begin_number : wrong_end_number);
     if (begin ? row.end && *time.found >= *row.end : row.begin && *time.found <= *row.begin)
-        return refuse(begin ? begin_number_too_late : end_number_too_early);
+        return refuse_value(begin ? begin_number_too_late : end_number_too_early);
     (begin ? row.begin_number : row.end_number) = number;
     (begin ? row.begin : row.end) = time.found;
-    return accept(std::move(row));
+    return accept_value(std::move(row));
 }
 
 condition_check check_time(transaction& books, condition_row row, bool begin, QStringView typed)
@@ -53,16 +43,16 @@ condition_check check_time(transaction& books, condition_row row, bool begin, QS
     const QString& refusal = begin ? wrong_begin : wrong_end;
     const std::optional<datetime> time = parse_datetime(typed.trimmed());
     if (!time || (!begin && *time > now()))
-        return refuse(refusal);
+        return refuse_value(refusal);
     const lookup<QString> number =
         look_up_text(books, begin ? number_at_or_after : number_at_or_before, {*time});
     if (number.failed)
         return {};
     if (!number.found || (begin ? row.end && *time >= *row.end : row.begin && *time <= *row.begin))
-        return refuse(refusal);
+        return refuse_value(refusal);
     (begin ? row.begin : row.end) = time;
     (begin ? row.begin_number : row.end_number) = number.found;
-    return accept(std::move(row));
+    return accept_value(std::move(row));
 }
 
 } // namespace

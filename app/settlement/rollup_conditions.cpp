@@ -26,11 +26,6 @@ const QString wrong_end = "您输入的截止时间错误,请重新输入!";
 const QString begin_settled = "您输入的开始时间错误,可能会对某些单据重复结帐!";
 const QString end_settled = "您输入的截止时间错误,可能会对某些单据重复结帐!";
 
-condition_check refuse(const QString& notice)
-{
-    return {.verdict = verdict::refused, .notice = notice};
-}
-
 std::optional<date> typed_day(QStringView typed)
 {
     const QStringView text = typed.trimmed();
@@ -67,41 +62,41 @@ condition_check check_rollup(transaction& books, const settlement_kind& kind, co
 {
     const bool begin = column == condition_column::begin;
     if (!begin && column != condition_column::end)
-        return {.verdict = verdict::accepted, .row = row};
+        return accept_value(row);
     const QString& refusal = begin ? wrong_begin : wrong_end;
     const std::optional<date> day = typed_day(typed);
     if (!day)
-        return refuse(refusal);
+        return refuse_value(refusal);
     const datetime moment{*day};
     if (begin ? row.end && moment > *row.end : row.begin && moment < *row.begin)
-        return refuse(refusal);
+        return refuse_value(refusal);
 
     const QString flag = flag_of(*day, kind.lower_length);
     if (!begin && !flag.endsWith(kind.closing_lower))
-        return refuse(kind.closing_refusal);
+        return refuse_value(kind.closing_refusal);
     if (!begin) {
         const lookup<QString> latest = latest_lower_flag(books, kind);
         if (latest.failed)
             return {};
         if (latest.found && flag > *latest.found)
-            return refuse(kind.omission_refusal);
+            return refuse_value(kind.omission_refusal);
     }
     const lookup<std::int64_t> covering = look_up_count(books, covering_rollups, {flag, kind.flag_length});
     if (covering.failed)
         return {};
     if (*covering.found > 0)
-        return refuse(begin ? begin_settled : end_settled);
+        return refuse_value(begin ? begin_settled : end_settled);
     const lookup<QString> number = look_up_text(
         books, begin ? begin_number_at_or_after : end_number_at_or_before, {flag, kind.lower_length});
     if (number.failed)
         return {};
     if (!number.found)
-        return refuse(refusal);
+        return refuse_value(refusal);
 
     condition_row checked = row;
     (begin ? checked.begin : checked.end) = moment;
     (begin ? checked.begin_number : checked.end_number) = number.found;
-    return {.verdict = verdict::accepted, .row = std::move(checked)};
+    return accept_value(std::move(checked));
 }
 
 } // namespace desk
