@@ -2,6 +2,26 @@
 
 namespace desk {
 
+bar_button stacked_button(const char* name, const char* caption, const char* picture, int row, int made_y,
+                          int tab_order)
+{
+    return {.name = name,
+            .code = QString(caption).mid(1, 1),
+            .caption = caption,
+            .picture = picture,
+            .made = {20, made_y, 347, 108},
+            .tab_order = tab_order,
+            .cell = {.position_y = static_cast<std::int16_t>(row),
+                     .position_x = 1,
+                     .position_width = 1,
+                     .position_height = 1,
+                     .insets_left = 20,
+                     .insets_right = 20,
+                     .weight_y = 1,
+                     .object_width = 347,
+                     .object_height = 108}};
+}
+
 /// A button of a bar: its click raises the bar's `command` with its letter.
 class button_bar::bar_picturebutton : public qor_picturebutton {
 public:

@@ -22,6 +22,12 @@ struct bar_button {
     constraint_variables cell;
 };
 
+/// A button of a bar that stacks its buttons in one column: in grid row `row`, at its own size of 347 ×
+/// 108 with 20 units free on either side, the rows spread over the bar's height. Made at the left, `made_y`
+/// down. Its letter is the one after "&" in its caption.
+bar_button stacked_button(const char* name, const char* caption, const char* picture, int row, int made_y,
+                          int tab_order);
+
 /// A button bar: a layout panel of picture buttons, made from a table in the table's order (so the
 /// first entry is the bar's first child), laid out by their cells once the bar is constructed. It holds
 /// no logic: a click, Alt with a button's letter, or Enter on a focused button raises `command` with

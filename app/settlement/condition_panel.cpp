@@ -4,28 +4,9 @@ namespace desk {
 
 namespace {
 
-bar_button in_row(const char* name, const char* caption, const char* picture, int row)
-{
-    return {.name = name,
-            .code = QString(caption).mid(1, 1),
-            .caption = caption,
-            .picture = picture,
-            .made = {20, row == 1 ? 16 : 156, 347, 108},
-            .tab_order = 20,
-            .cell = {.position_y = static_cast<std::int16_t>(row),
-                     .position_x = 1,
-                     .position_width = 1,
-                     .position_height = 1,
-                     .insets_left = 20,
-                     .insets_right = 20,
-                     .weight_y = 1,
-                     .object_width = 347,
-                     .object_height = 108}};
-}
-
 const bar_button buttons[] = {
-    in_row("pb_2", "&T退出", "htuichu.gif", 2),
-    in_row("pb_1", "&J结帐", "hjinE.gif", 1),
+    stacked_button("pb_2", "&T退出", "htuichu.gif", 2, 156, 20),
+    stacked_button("pb_1", "&J结帐", "hjinE.gif", 1, 16, 20),
 };
 
 } // namespace

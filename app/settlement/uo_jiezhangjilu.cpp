@@ -6,30 +6,12 @@ namespace desk {
 
 namespace {
 
-// One below the other, each at its own size with 20 units free on either side, spread over the height.
-bar_button in_row(const char* name, const char* caption, const char* picture, int row, int tab_order)
-{
-    return {.name = name,
-            .code = QString(caption).mid(1, 1),
-            .caption = caption,
-            .picture = picture,
-            .made = {20, 20 + (row - 1) * 144, 347, 108},
-            .tab_order = tab_order,
-            .cell = {.position_y = static_cast<std::int16_t>(row),
-                     .position_x = 1,
-                     .position_width = 1,
-                     .position_height = 1,
-                     .insets_left = 20,
-                     .insets_right = 20,
-                     .weight_y = 1,
-                     .object_width = 347,
-                     .object_height = 108}};
-}
-
 const bar_button buttons[] = {
-    in_row("pb_4", "&D打印", "hdayinshezhi.gif", 5, 70), in_row("pb_5", "&C查找", "hchazhao.gif", 1, 20),
-    in_row("pb_3", "&B保存", "hbaocun.gif", 3, 50),      in_row("pb_2", "&R刷新", "hshuaxin.gif", 4, 60),
-    in_row("pb_1", "&S删除", "hshanchu.gif", 2, 40),
+    stacked_button("pb_4", "&D打印", "hdayinshezhi.gif", 5, 596, 70),
+    stacked_button("pb_5", "&C查找", "hchazhao.gif", 1, 20, 20),
+    stacked_button("pb_3", "&B保存", "hbaocun.gif", 3, 308, 50),
+    stacked_button("pb_2", "&R刷新", "hshuaxin.gif", 4, 452, 60),
+    stacked_button("pb_1", "&S删除", "hshanchu.gif", 2, 164, 40),
 };
 
 constexpr int list_width = 3954 - 387;
