@@ -1,6 +1,7 @@
 #include "app/charging/invoice_header.h"
 
 #include "app/charging/uo_shoufei.h"
+#include "app/common/enter_moves_on.h"
 #include "runtime/core/runtime_fault.h"
 
 namespace desk {
@@ -40,10 +41,7 @@ void invoice_header::zengjia()
 long invoice_header::keydown(key pressed, unsigned flags)
 {
     qor_datawindow::keydown(pressed, flags);
-    if (pressed != key::enter)
-        return 0;
-    send_key(key::tab);
-    return 1;
+    return enter_moves_on(*this, pressed);
 }
 
 void invoice_header::retrieveend(int rowcount)

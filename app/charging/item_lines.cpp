@@ -3,6 +3,7 @@
 #include "app/charging/charging_form.h"
 #include "app/charging/tell.h"
 #include "app/charging/uo_shoufei.h"
+#include "app/common/enter_moves_on.h"
 #include "runtime/core/runtime_fault.h"
 #include "runtime/ui/window_registry.h"
 
@@ -36,10 +37,7 @@ void item_lines::constructor()
 long item_lines::keydown(key pressed, unsigned flags)
 {
     qor_datawindow::keydown(pressed, flags);
-    if (pressed != key::enter)
-        return 0;
-    send_key(key::tab);
-    return 1;
+    return enter_moves_on(*this, pressed);
 }
 
 void item_lines::rowfocuschanged(int currentrow)

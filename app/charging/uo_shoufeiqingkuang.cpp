@@ -1,6 +1,7 @@
 #include "app/charging/uo_shoufeiqingkuang.h"
 
 #include "app/charging/receipt_lookup.h"
+#include "app/common/enter_moves_on.h"
 #include "runtime/core/runtime_fault.h"
 
 namespace desk {
@@ -82,10 +83,7 @@ uo_shoufeiqingkuang::period_number::period_number(uo_shoufeiqingkuang& panel, QS
 long uo_shoufeiqingkuang::period_number::keydown(key pressed, unsigned flags)
 {
     qor_singlelineedit::keydown(pressed, flags);
-    if (pressed != key::enter)
-        return 0;
-    send_key(key::tab);
-    return 1;
+    return enter_moves_on(*this, pressed);
 }
 
 void uo_shoufeiqingkuang::period_number::modified()

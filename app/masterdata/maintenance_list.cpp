@@ -1,5 +1,7 @@
 #include "app/masterdata/maintenance_list.h"
 
+#include "app/common/enter_moves_on.h"
+
 namespace desk {
 
 maintenance_list::maintenance_list(vx::control_host& host, QString name, QStringView data_object,
@@ -39,10 +41,7 @@ void maintenance_list::rowfocuschanged(int currentrow)
 long maintenance_list::keydown(vx::key pressed, unsigned flags)
 {
     qor_datawindow::keydown(pressed, flags);
-    if (!enter_as_tab_ || pressed != vx::key::enter)
-        return 0;
-    send_key(vx::key::tab);
-    return 1;
+    return enter_as_tab_ ? enter_moves_on(*this, pressed) : 0;
 }
 
 int maintenance_list::find_literal(QStringView column, const QString& text) const

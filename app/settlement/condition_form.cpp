@@ -1,5 +1,6 @@
 #include "app/settlement/condition_form.h"
 
+#include "app/common/enter_moves_on.h"
 #include "app/settlement/daily_conditions.h"
 #include "app/settlement/rollup_conditions.h"
 #include "app/settlement/settlement_ledger.h"
@@ -214,10 +215,7 @@ long condition_form::itemerror(int row, const dwobject& dwo, const QString& data
 long condition_form::keydown(key pressed, unsigned flags)
 {
     qor_datawindow::keydown(pressed, flags);
-    if (pressed != key::enter)
-        return 0;
-    send_key(key::tab);
-    return 1;
+    return enter_moves_on(*this, pressed);
 }
 
 } // namespace desk

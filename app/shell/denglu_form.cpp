@@ -1,5 +1,6 @@
 #include "app/shell/denglu_form.h"
 
+#include "app/common/enter_moves_on.h"
 #include "runtime/core/runtime_fault.h"
 #include "runtime/ui/message_box.h"
 
@@ -49,10 +50,7 @@ const vx::data_store& denglu_form::operators()
 long denglu_form::keydown(vx::key pressed, unsigned flags)
 {
     datawindow::keydown(pressed, flags);
-    if (pressed != vx::key::enter)
-        return 0;
-    send_key(vx::key::tab);
-    return 1;
+    return enter_moves_on(*this, pressed);
 }
 
 void denglu_form::editchanged(int row, const vx::dwobject& dwo, const QString& data)
