@@ -35,6 +35,7 @@ struct receipt_line {
     bool counts() const { return !code.trimmed().isEmpty(); }
 };
 
+/// A whole receipt: its header and the lines of the form, blank ones included.
 struct receipt {
     receipt_header header;
     std::vector<receipt_line> lines;

@@ -29,10 +29,12 @@ private:
         using Control::Control;
         long keydown(key pressed, unsigned flags) override;
     };
+    /// The amount received: once typed, it shows the change and hands the focus to the first button.
     struct received_edit : escapable<single_line_edit> {
         using escapable::escapable;
         void modified() override;
     };
+    /// A button that closes the dialog with its answer.
     struct answer_button : escapable<command_button> {
         answer_button(control_host& host, QString name, QString answer);
         void clicked() override;

@@ -24,6 +24,7 @@ private:
     /// Closes without an answer.
     void leave();
 
+    /// The receipts of the period; Enter or a double click on a row answers its number.
     struct receipt_list : qor_datawindow {
         using qor_datawindow::qor_datawindow;
         void constructor() override;
@@ -31,6 +32,7 @@ private:
         long doubleclicked(int xpos, int ypos, int row, const dwobject& dwo) override;
         void rowfocuschanged(int currentrow) override;
     };
+    /// A button of the dialog, which runs one of its steps when clicked.
     struct command : picture_button {
         command(win_tidan& dialog, QString name, void (win_tidan::*act)());
         void clicked() override;

@@ -19,6 +19,7 @@ public:
     settlement_run_panel& uo() { return *uo_; }
 
 protected:
+    /// Names the run panel a sheet is made with, since a constructor template takes no explicit arguments.
     template <class Panel>
     struct panel_of {
     };

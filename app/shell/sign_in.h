@@ -4,6 +4,7 @@
 
 namespace desk {
 
+/// What the sign-in check says of a chosen operator and a typed password.
 enum class sign_in_answer {
     nobody_chosen,    ///< no operator picked: nothing is said
     unknown_operator, ///< "您输入的职员姓名错误,请重新输入!"
@@ -11,6 +12,7 @@ enum class sign_in_answer {
     accepted,
 };
 
+/// The sign-in check's answer, with the operator's row where the operator is let in.
 struct sign_in_check {
     sign_in_answer answer = sign_in_answer::nobody_chosen;
     int row = 0; ///< the operator's row of the list, where accepted

@@ -15,6 +15,7 @@ using namespace std::chrono_literals;
 /// it), so that no screen, window manager or desk outlives a run.
 void end_with_test(QProcess& child);
 
+/// How a command-line tool ended and what it wrote.
 struct tool_result {
     bool finished = false; ///< false where it was killed at the limit or could not start
     int exit_code = -1;

@@ -27,6 +27,7 @@ public:
     int paints = 0;
 };
 
+/// Books with the main frame opened over them for an operator of a given right.
 class main_frame : public books_fixture {
 protected:
     win_main& open_as(const QString& right)

@@ -26,6 +26,7 @@ protected:
     /// before, so the first received is the first opened.
     void receive_book(const QString& first, const QString& last, const QString& state = "新票");
 
+    /// A book's row of the register as the tests compare it: its state and its current number.
     struct book {
         QString state;
         QString current;
