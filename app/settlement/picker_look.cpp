@@ -1,7 +1,6 @@
 #include "app/settlement/picker_look.h"
 
 #include "app/settlement/settlement_pickers.h"
-#include "runtime/ui/picture_button.h"
 
 namespace desk {
 
@@ -32,6 +31,17 @@ void prepare_date_field(masked_edit& field, rect at, int tab_order, const QStrin
     field.set_border(border_style::lowered);
     field.set_tab_order(tab_order);
     field.set_mask(picker_mask(code), value_kind::date);
+}
+
+void place_answer_buttons(picture_button& confirm, int confirm_tab_order, picture_button& leave,
+                          int leave_tab_order)
+{
+    place(confirm, {937, 32, 347, 108}, "&Q确认");
+    confirm.set_picture_name("hqueren.gif");
+    confirm.set_tab_order(confirm_tab_order);
+    place(leave, {937, 180, 347, 108}, "&T退出");
+    leave.set_picture_name("htuichu.gif");
+    leave.set_tab_order(leave_tab_order);
 }
 
 } // namespace desk

@@ -3,6 +3,7 @@
 #include "app/common/desk.h"
 #include "runtime/ui/control.h"
 #include "runtime/ui/masked_edit.h"
+#include "runtime/ui/picture_button.h"
 #include "runtime/ui/window.h"
 
 namespace desk {
@@ -15,5 +16,8 @@ window_style picker_window(const QString& title, extent size);
 void place(control& made, rect at, const QString& text = {});
 /// A date field of a picker, masked for the kind code.
 void prepare_date_field(masked_edit& field, rect at, int tab_order, const QString& code);
+/// Places a picker's 确认 and 退出 at its right, one above the other, with their tab orders.
+void place_answer_buttons(picture_button& confirm, int confirm_tab_order, picture_button& leave,
+                          int leave_tab_order);
 
 } // namespace desk

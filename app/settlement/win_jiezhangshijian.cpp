@@ -18,12 +18,7 @@ win_jiezhangshijian::win_jiezhangshijian() : window(picker_window("结帐时间"
     place(st_1, {50, 124, 361, 72}, "结帐时间:");
     prepare_date_field(shijian, {393, 108, 425, 100}, 10, {});
     place(tishi, {37, 356, 1280, 72}, "请输入要结帐的时间");
-    place(pb_1, {937, 32, 347, 108}, "&Q确认");
-    pb_1.set_picture_name("hqueren.gif");
-    pb_1.set_tab_order(20);
-    place(pb_2, {937, 180, 347, 108}, "&T退出");
-    pb_2.set_picture_name("htuichu.gif");
-    pb_2.set_tab_order(20);
+    place_answer_buttons(pb_1, 20, pb_2, 20);
 }
 
 void win_jiezhangshijian::open()

@@ -21,12 +21,7 @@ win_shijianduan::win_shijianduan() : window(picker_window("结帐时间段", {13
     place(st_2, {50, 196, 361, 72}, "结帐时间:");
     prepare_date_field(shijian2, {393, 180, 425, 100}, 20, {});
     place(tishi, {37, 356, 1280, 72}, "请输入要结帐的时间");
-    place(pb_1, {937, 32, 347, 108}, "&Q确认");
-    pb_1.set_picture_name("hqueren.gif");
-    pb_1.set_tab_order(30);
-    place(pb_2, {937, 180, 347, 108}, "&T退出");
-    pb_2.set_picture_name("htuichu.gif");
-    pb_2.set_tab_order(40);
+    place_answer_buttons(pb_1, 30, pb_2, 40);
 }
 
 void win_shijianduan::open()
