@@ -1,6 +1,7 @@
 #include "app/masterdata/maintenance_list.h"
 
 #include "app/common/enter_moves_on.h"
+#include "runtime/ui/message_box.h"
 
 namespace desk {
 
@@ -42,6 +43,18 @@ long maintenance_list::keydown(vx::key pressed, unsigned flags)
 {
     qor_datawindow::keydown(pressed, flags);
     return enter_as_tab_ ? enter_moves_on(*this, pressed) : 0;
+}
+
+void maintenance_list::add_row()
+{
+    scroll_to_row(insert_row(0));
+}
+
+void maintenance_list::delete_current_row(const QString& question)
+{
+    const int row = get_row();
+    if (row > 0 && vx::message_box("提示", question, vx::box_icon::question, vx::box_buttons::yes_no) == 1)
+        delete_row(row);
 }
 
 int maintenance_list::find_literal(QStringView column, const QString& text) const

@@ -18,6 +18,12 @@ public:
     void rowfocuschanged(int currentrow) override;
     long keydown(vx::key pressed, unsigned flags) override;
 
+    /// Adds an empty row at the end and brings it into view; the cashier fills it in and saves.
+    void add_row();
+    /// Where a row is current, asks `question` (yes or no) and, at yes, deletes that row, to be saved
+    /// with the rest; nothing where no row is current.
+    void delete_current_row(const QString& question);
+
     /// The row given as a literal value: the first, from the top, whose `column` holds exactly `text`;
     /// 0 for none.
     int find_literal(QStringView column, const QString& text) const;

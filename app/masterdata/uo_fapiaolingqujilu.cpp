@@ -87,7 +87,7 @@ void uo_fapiaolingqujilu::constructor()
 void uo_fapiaolingqujilu::command(const QString& code)
 {
     if (code == "Z")
-        lp.scroll_to_row(lp.insert_row(0));
+        lp.add_row();
     else if (code == "S")
         remove_current();
     else if (code == "B")
@@ -114,9 +114,7 @@ void uo_fapiaolingqujilu::remove_current()
         vx::message_box("提示", "该领票记录已经使用,您不能删除已经或正在使用的票据记录!");
         return;
     }
-    if (vx::message_box("提示", "您确认要删除当前选择的领票记录吗?", vx::box_icon::question,
-                        vx::box_buttons::yes_no) == 1)
-        lp.delete_row(row);
+    lp.delete_current_row("您确认要删除当前选择的领票记录吗?");
 }
 
 void uo_fapiaolingqujilu::save()

@@ -50,11 +50,9 @@ void win_keshixinxi::move(int xpos, int ypos)
 void win_keshixinxi::command(const QString& code)
 {
     if (code == "Z") {
-        dw_1.scroll_to_row(dw_1.insert_row(0));
+        dw_1.add_row();
     } else if (code == "S") {
-        if (dw_1.get_row() > 0 && vx::message_box("提示", "您确认要删除当前选择的科室信息吗?",
-                                                  vx::box_icon::question, vx::box_buttons::yes_no) == 1)
-            dw_1.delete_row(dw_1.get_row());
+        dw_1.delete_current_row("您确认要删除当前选择的科室信息吗?");
     } else if (code == "B") {
         (void)desk::save(vx::sqlca, {{[&] { return dw_1.update() == 1; }, "您在保存科室信息时出现错误!"}});
     } else if (code == "T") {

@@ -47,11 +47,9 @@ win_shoufeixiangmu::win_shoufeixiangmu()
 void win_shoufeixiangmu::command(const QString& code)
 {
     if (code == "Z") {
-        dw_1.scroll_to_row(dw_1.insert_row(0));
+        dw_1.add_row();
     } else if (code == "S") {
-        if (dw_1.get_row() > 0 && vx::message_box("提示", "您确认要删除当前选择收费项目吗?",
-                                                  vx::box_icon::question, vx::box_buttons::yes_no) == 1)
-            dw_1.delete_row(dw_1.get_row());
+        dw_1.delete_current_row("您确认要删除当前选择收费项目吗?");
     } else if (code == "B") {
         (void)desk::save(vx::sqlca,
                          {{[&] { return dw_1.update() == 1; }, "您在保存收费项目时出现错误!", "提示"}});
