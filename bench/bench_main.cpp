@@ -1,7 +1,7 @@
 // The desk's benchmark: ten years of books, the desk's own code paths beside their floors, and the
 // table of targets at the end. Not a test: it is run by hand, as docs/performance.md says.
 //
-//     bench_main [--table=FILE] [Google Benchmark's options]
+//     vennox_bench [--table=FILE] [Google Benchmark's options]
 //
 // The books are made on the first run and kept in the benchmark's build folder.
 
