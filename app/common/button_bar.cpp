@@ -22,6 +22,12 @@ bar_button stacked_button(const char* name, const char* caption, const char* pic
                      .object_height = 108}};
 }
 
+bar_button placed_button(const char* name, const char* code, const char* caption, const char* picture, int x,
+                         int tab_order)
+{
+    return {name, code, caption, QString("D:\\vennox\\PICTURE\\") + picture, {x, 0, 347, 108}, tab_order, {}};
+}
+
 /// A button of a bar: its click raises the bar's `command` with its letter.
 class button_bar::bar_picturebutton : public qor_picturebutton {
 public:

@@ -28,6 +28,11 @@ struct bar_button {
 bar_button stacked_button(const char* name, const char* caption, const char* picture, int row, int made_y,
                           int tab_order);
 
+/// A button of a bar in one row, made 347 × 108 at the top of the bar and `x` across, with no cell of its
+/// own in the bar's grid; it shows `picture`, one of the desk's pictures named by its file.
+bar_button placed_button(const char* name, const char* code, const char* caption, const char* picture, int x,
+                         int tab_order);
+
 /// A button bar: a layout panel of picture buttons, made from a table in the table's order (so the
 /// first entry is the bar's first child), laid out by their cells once the bar is constructed. It holds
 /// no logic: a click, Alt with a button's letter, or Enter on a focused button raises `command` with

@@ -9,17 +9,11 @@ namespace {
 
 const bool registered = vx::register_window<win_keshixinxi>("win_keshixinxi");
 
-desk::bar_button command(const char* name, const char* code, const char* caption, const char* picture, int x,
-                         int tab_order)
-{
-    return {name, code, caption, QString("D:\\vennox\\PICTURE\\") + picture, {x, 0, 347, 108}, tab_order, {}};
-}
-
 const desk::bar_button department_buttons[] = {
-    command("pb_4", "T", "&T退出", "htuichu.gif", 1221, 20),
-    command("pb_3", "B", "&B保存", "hbaocun.gif", 837, 30),
-    command("pb_2", "S", "&S删除", "hshanchu.gif", 453, 20),
-    command("pb_1", "Z", "&Z增加", "Hzengjia.gif", 69, 20),
+    desk::placed_button("pb_4", "T", "&T退出", "htuichu.gif", 1221, 20),
+    desk::placed_button("pb_3", "B", "&B保存", "hbaocun.gif", 837, 30),
+    desk::placed_button("pb_2", "S", "&S删除", "hshanchu.gif", 453, 20),
+    desk::placed_button("pb_1", "Z", "&Z增加", "Hzengjia.gif", 69, 20),
 };
 
 } // namespace

@@ -8,19 +8,13 @@ namespace {
 
 const bool registered = vx::register_window<win_shoufeixiangmu>("win_shoufeixiangmu");
 
-desk::bar_button command(const char* name, const char* code, const char* caption, const char* picture, int x,
-                         int tab_order)
-{
-    return {name, code, caption, QString("D:\\vennox\\PICTURE\\") + picture, {x, 0, 347, 108}, tab_order, {}};
-}
-
 const desk::bar_button item_buttons[] = {
-    command("pb_6", "C", "查找", "hchazhao.gif", 1143, 40),
-    command("pb_5", "T", "退出", "htuichu.gif", 1893, 30),
-    command("pb_4", "X", "刷新", "hshuaxin.gif", 1518, 20),
-    command("pb_3", "B", "保存", "hbaocun.gif", 768, 30),
-    command("pb_2", "S", "删除", "hshanchu.gif", 393, 20),
-    command("pb_1", "Z", "增加", "Hzengjia.gif", 18, 20),
+    desk::placed_button("pb_6", "C", "查找", "hchazhao.gif", 1143, 40),
+    desk::placed_button("pb_5", "T", "退出", "htuichu.gif", 1893, 30),
+    desk::placed_button("pb_4", "X", "刷新", "hshuaxin.gif", 1518, 20),
+    desk::placed_button("pb_3", "B", "保存", "hbaocun.gif", 768, 30),
+    desk::placed_button("pb_2", "S", "删除", "hshanchu.gif", 393, 20),
+    desk::placed_button("pb_1", "Z", "增加", "Hzengjia.gif", 18, 20),
 };
 
 } // namespace
