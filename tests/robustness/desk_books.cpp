@@ -40,16 +40,9 @@ const QString& desk_books::bare_books()
 
 desk_books::desk_books()
     : database(folder.filePath("database.db")), clock(local_days{year{2027} / January / 5} + hours{9}),
-      desk(vx::sqlca), previous_folder_(QDir::currentPath())
+      desk(vx::sqlca)
 {
-    QDir::setCurrent(folder.path());
     start_from(bare_books());
-}
-
-desk_books::~desk_books()
-{
-    vx::sqlca.disconnect();
-    QDir::setCurrent(previous_folder_);
 }
 
 void desk_books::start_from(const QString& books)

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "runtime/core/clock.h"
+#include "tests/app/support/working_folder.h"
 #include "worker/desk_work.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -20,20 +19,16 @@ void make_books(const QString& path);
 class desk_books : public ::testing::Test {
 protected:
     desk_books();
-    ~desk_books() override;
 
     /// The books of make_books, made once.
     static const QString& bare_books();
     /// Copies `books` over the working folder's, removing every backup, and opens the connection anew.
     void start_from(const QString& books);
 
-    QTemporaryDir folder;
+    working_folder folder;
     QString database;
     vx::manual_clock clock;
     desk_work desk;
-
-private:
-    QString previous_folder_;
 };
 
 } // namespace robustness

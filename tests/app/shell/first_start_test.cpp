@@ -3,10 +3,10 @@
 #include "app/shell/first_books.h"
 #include "runtime/core/clock.h"
 #include "runtime/sql/data_source.h"
+#include "tests/app/support/working_folder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,13 +18,6 @@ using namespace std::chrono;
 /// A working folder of its own, as ./run gives the desk.
 class first_start : public testing::Test {
 protected:
-    first_start() : previous_(QDir::currentPath()) { QDir::setCurrent(folder.path()); }
-    ~first_start() override
-    {
-        vx::sqlca.disconnect();
-        QDir::setCurrent(previous_);
-    }
-
     desk_settings start()
     {
         auto settings = load_settings(settings_file_name);
@@ -45,11 +38,8 @@ protected:
         writing.write(content);
     }
 
-    QTemporaryDir folder;
+    working_folder folder;
     vx::manual_clock clock{local_days{year{2026} / March / 2} + hours{8}};
-
-private:
-    QString previous_;
 };
 
 TEST_F(first_start, makes_the_books_once_with_the_administrator_of_the_settings)

@@ -9,6 +9,7 @@
 #include "runtime/ui/dispatch.h"
 #include "runtime/ui/window_registry.h"
 #include "tests/app/support/shell_keyboard.h"
+#include "tests/app/support/working_folder.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,13 +27,6 @@ using namespace vx::test;
 /// An empty working folder, as ./run gives a new desk.
 class start_up : public testing::Test {
 protected:
-    start_up() : previous_(QDir::currentPath()) { QDir::setCurrent(folder.path()); }
-    ~start_up() override
-    {
-        vx::sqlca.disconnect();
-        QDir::setCurrent(previous_);
-    }
-
     /// Expects the input dialog for the name and answers it with `name`, or leaves it where empty.
     static void asked_for_name(const QString& name)
     {
@@ -70,10 +63,7 @@ protected:
         return row.found() ? row[0].text() : "(none)";
     }
 
-    QTemporaryDir folder;
-
-private:
-    QString previous_;
+    working_folder folder;
 };
 
 TEST_F(start_up, asks_for_the_name_until_it_is_confirmed_then_signs_in)

@@ -4,24 +4,14 @@
 #include "database/create_database.h"
 #include "database/pinyin_code.h"
 
-#include <QDir>
-
 using namespace std::chrono;
 
-books_fixture::books_fixture()
-    : clock(local_days{year{2026} / December / 29} + hours{9}), previous_folder_(QDir::currentPath())
+books_fixture::books_fixture() : clock(local_days{year{2026} / December / 29} + hours{9})
 {
     EXPECT_TRUE(folder.isValid());
-    QDir::setCurrent(folder.path());
     EXPECT_TRUE(books::create_database("database.db", *desk::hash_password(administrator_password)));
     EXPECT_TRUE(books::define_functions(vx::sqlca));
     EXPECT_TRUE(vx::sqlca.connect_to_file("database.db"));
-}
-
-books_fixture::~books_fixture()
-{
-    vx::sqlca.disconnect();
-    QDir::setCurrent(previous_folder_);
 }
 
 void books_fixture::exec(const QString& sql, const vx::parameters& bound)

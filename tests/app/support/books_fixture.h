@@ -3,7 +3,7 @@
 #include "runtime/core/clock.h"
 #include "runtime/sql/transaction.h"
 
-#include <QTemporaryDir>
+#include "tests/app/support/working_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +18,12 @@ public:
 
 protected:
     books_fixture();
-    ~books_fixture() override;
 
     /// Runs a statement that must succeed, and commits it.
     void exec(const QString& sql, const vx::parameters& bound = {});
     /// The first column of a single-row select, which must find its row.
     vx::value scalar(const QString& sql, const vx::parameters& bound = {});
 
-    QTemporaryDir folder;
+    working_folder folder;
     vx::manual_clock clock;
-
-private:
-    QString previous_folder_;
 };
