@@ -4,6 +4,10 @@
 
 namespace desk {
 
+/// Puts every function into a store that shows dw_listbutton, after whatever it holds: its name, the
+/// rights that see it and its place.
+void fill_function_list(vx::data_store& list);
+
 /// The function list down the left of the main frame, the desk's only menu (dw_listbutton): the rows
 /// that the signed-in operator's right sees, each opening its window, and two buttons that page.
 class function_list : public qor_datawindow {

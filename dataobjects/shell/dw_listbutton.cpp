@@ -1,24 +1,12 @@
 // The function list down the left of the main frame: the desk's only menu.
 
-#include "dataobjects/shell/dw_listbutton.h"
+#include "runtime/data/definition.h"
 
 #include <array>
 
 namespace desk {
 
 namespace {
-
-struct function_row {
-    const char* xiangmu;
-    const char* bz;
-};
-
-constexpr std::array functions = {
-    function_row{"前台收费", "0102"}, function_row{"收费情况", "0102"}, function_row{"每日结帐", "0102"},
-    function_row{"每月结帐", "0102"}, function_row{"每年结帐", "0102"}, function_row{"========", "0102"},
-    function_row{"领取发票", "01"},   function_row{"收费项目", "01"},   function_row{"收费科室", "01"},
-    function_row{"操作人员", "01"},   function_row{"修改口令", "0102"}, function_row{"退出系统", "0102"},
-};
 
 /// The name in the current row glows yellow-green in red, the others are black in yellow-green.
 const QString text_colour = "if(getrow()=currentrow(),rgb(200,255,0),rgb(0,0,0))";
@@ -97,16 +85,5 @@ vx::data_object make_dw_listbutton()
 const vx::data_object_registrar registration{"dw_listbutton", make_dw_listbutton};
 
 } // namespace
-
-void fill_function_list(vx::data_store& list)
-{
-    int so = 0;
-    for (const auto& [xiangmu, bz] : functions) {
-        const int row = list.insert_row();
-        (void)list.set_item(row, u"xiangmu", QString(xiangmu));
-        (void)list.set_item(row, u"bz", QString(bz));
-        (void)list.set_item(row, u"so", ++so);
-    }
-}
 
 } // namespace desk

@@ -1,5 +1,5 @@
+#include "app/shell/function_list.h"
 #include "app/shell/function_rights.h"
-#include "dataobjects/shell/dw_listbutton.h"
 
 #include <gtest/gtest.h>
 
