@@ -1,12 +1,11 @@
 #include "furniture/object_modify.h"
 
+#include "runtime/data/attribute_text.h"
 #include "runtime/ui/datawindow.h"
 
 void set_object_text(vx::datawindow& window, const QString& object, const QString& text)
 {
-    QString quoted = text;
-    quoted.replace('~', "~~").replace('\'', "~'").replace('\t', ' ');
-    window.modify(QString("%1.text='%2'").arg(object, quoted));
+    window.modify(object + ".text=" + vx::modify_value(text));
 }
 
 void set_object_width(vx::datawindow& window, const QString& object, int width)

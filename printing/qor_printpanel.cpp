@@ -1,6 +1,7 @@
 #include "printing/qor_printpanel.h"
 
 #include "records/constraint_codes.h"
+#include "runtime/data/attribute_text.h"
 #include "runtime/ui/file_dialog.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/window_registry.h"
@@ -32,13 +33,6 @@ const std::array<button_look, 10> buttons{{
     {&qor_printpanel::pb_6, "另存[&S]", R"(D:\morvy\picture\hdaochu.gif)", 2857, 60},
     {&qor_printpanel::pb_11, "退出[&Q]", R"(D:\morvy\picture\htuichu.gif)", 3214, 30},
 }};
-
-/// A value for modify: in quotes, so that what the user typed stays one value.
-QString quoted(QString text)
-{
-    text.replace(u'~', QStringLiteral("~~")).replace(u'\'', QStringLiteral("~'"));
-    return u'\'' + text + u'\'';
-}
 
 } // namespace
 
@@ -156,13 +150,13 @@ void qor_printpanel::print_setup()
     psetup = *answer;
     // Each as the dialog answered it; the data window refuses what it cannot take.
     static_cast<void>(
-        printdw.modify(QStringLiteral("datawindow.print.orientation=") + quoted(psetup.fangxiang)));
+        printdw.modify(QStringLiteral("datawindow.print.orientation=") + vx::modify_value(psetup.fangxiang)));
+    static_cast<void>(printdw.modify(QStringLiteral("datawindow.print.page.rangeinclude=") +
+                                     vx::modify_value(psetup.fanwei)));
+    static_cast<void>(printdw.modify(QStringLiteral("datawindow.print.page.range=") +
+                                     vx::modify_value(psetup.zhidingfanwei)));
     static_cast<void>(
-        printdw.modify(QStringLiteral("datawindow.print.page.rangeinclude=") + quoted(psetup.fanwei)));
-    static_cast<void>(
-        printdw.modify(QStringLiteral("datawindow.print.page.range=") + quoted(psetup.zhidingfanwei)));
-    static_cast<void>(
-        printdw.modify(QStringLiteral("datawindow.print.paper.size=") + quoted(psetup.zhizhang)));
+        printdw.modify(QStringLiteral("datawindow.print.paper.size=") + vx::modify_value(psetup.zhizhang)));
 }
 
 void qor_printpanel::page_moved()

@@ -5,6 +5,7 @@
 #include "app/masterdata/operator_rules.h"
 #include "app/shell/desk_settings.h"
 #include "app/shell/frame_paint.h"
+#include "furniture/object_modify.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/window_registry.h"
 
@@ -21,12 +22,6 @@ const std::vector<QString> column_constraints = {
     "编号,1,1,1,1,2,2,0,0,0,0,0,0,", "收费人员,1,2,1,1,2,2,0,0,0,0,0,0,", "口令,1,3,1,1,2,2,0,0,0,0,0,0,",
     "权限,1,4,1,1,2,2,0,0,0,0,0,0,", "备注,    1,5,1,1,2,2,0,0,1,0,0,1,",
 };
-
-/// A text as a quoted value of modify, whatever characters it holds.
-QString quoted(QString text)
-{
-    return '\'' + text.replace('~', "~~").replace('\'', "~'") + '\'';
-}
 
 } // namespace
 
@@ -53,7 +48,7 @@ uo_caozuorenyuan::operator_list::operator_list(uo_caozuorenyuan& panel)
 void uo_caozuorenyuan::operator_list::constructor()
 {
     maintenance_list::constructor();
-    (void)modify(QString("t_1.text=") + quoted("新增人员的初始口令为:" + settings_in_use().initial_password));
+    set_object_text(*this, "t_1", "新增人员的初始口令为:" + settings_in_use().initial_password);
     setconstraint(1, "H", title_constraints);
     setuselayout(1, true);
     setconstraint(2, "H", column_constraints);

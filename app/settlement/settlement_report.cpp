@@ -1,6 +1,7 @@
 #include "app/settlement/settlement_report.h"
 
 #include "app/settlement/settlement_ledger.h"
+#include "runtime/data/attribute_text.h"
 #include "runtime/ui/message_box.h"
 
 namespace desk {
@@ -8,12 +9,6 @@ namespace desk {
 namespace {
 
 const QString print_failed = "您在打印结帐报表时出现错误,请检查打印机后在结帐记录中重新打印!";
-
-/// A text as it stands in an assignment of modify.
-QString quoted(QString text)
-{
-    return "'" + text.replace('~', "~~").replace('\'', "~'") + "'";
-}
 
 } // namespace
 
@@ -29,8 +24,8 @@ bool prepare_settlement_report(data_store& report, transaction& books, const set
     if (voided.failed)
         return false;
     return report
-        .modify("title.text=" + quoted(shown.title) +
-                " t_6.text=" + quoted("作废票数:" + QString::number(*voided.found)))
+        .modify("title.text=" + modify_value(shown.title) +
+                " t_6.text=" + modify_value("作废票数:" + QString::number(*voided.found)))
         .isEmpty();
 }
 

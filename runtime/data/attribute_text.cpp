@@ -131,6 +131,12 @@ modify_text read_modify_text(QStringView text)
     return read;
 }
 
+QString modify_value(QString text)
+{
+    text.replace(u'~', QStringLiteral("~~")).replace(u'\'', QStringLiteral("~'")).replace(u'\t', u' ');
+    return u'\'' + text + u'\'';
+}
+
 QString join_conditional(const QString& fixed, const QString& formula)
 {
     return formula.isEmpty() ? fixed : fixed + QStringLiteral("~t") + formula;

@@ -37,6 +37,12 @@ struct modify_text {
 };
 modify_text read_modify_text(QStringView text);
 
+/// `text` as the quoted value of a modify assignment ("t_1.text=" + modify_value(name)), which reads
+/// back as the text itself, whatever it holds: quotes and "~" stand for themselves, and blanks and
+/// "path=" inside it start no further assignment. A tab, which would make the rest an expression,
+/// becomes a blank.
+QString modify_value(QString text);
+
 /// A default and its expression, as describe answers them: "0~tIF(...)", or the default alone.
 QString join_conditional(const QString& fixed, const QString& formula);
 

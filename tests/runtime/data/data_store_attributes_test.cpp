@@ -1,3 +1,4 @@
+#include "runtime/data/attribute_text.h"
 #include "runtime/data/data_store.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,30 @@ TEST(data_store_attributes, modifies_what_the_layout_and_the_screens_set)
     EXPECT_TRUE(store.definition().read_only);
     EXPECT_EQ(store.get_sql_select(), "SELECT 1");
     EXPECT_EQ(store.definition().find_object(u"状态_t")->width, 300);
+}
+
+TEST(data_store_attributes, a_quoted_value_reads_back_as_the_text_it_was_made_of)
+{
+    data_store store;
+    store.set_definition(batches());
+    struct quoted {
+        const char* text;
+        const char* read;
+    };
+    const quoted cases[] = {
+        {"张'三", "张'三"},
+        {"\"双\"", "\"双\""},
+        {"~t~n~~", "~t~n~~"},
+        {"尾~", "尾~"},
+        {"a' 状态_t.x='999", "a' 状态_t.x='999"},
+        {"a\tif(1=1,'x','y')", "a if(1=1,'x','y')"},
+        {"", ""},
+    };
+    for (const auto& [text, read] : cases) {
+        EXPECT_EQ(store.modify(QString("状态_t.text=") + modify_value(QString::fromUtf8(text))), "") << text;
+        EXPECT_EQ(store.describe(u"状态_t.text"), QString::fromUtf8(read)) << text;
+        EXPECT_EQ(store.describe(u"状态_t.x"), "345") << text;
+    }
 }
 
 TEST(data_store_attributes, refuses_and_keeps_what_was_set_before)
