@@ -9,7 +9,7 @@ class uo_shoufei;
 
 /// The header of the charging form (fp): serial and invoice number, payer, department, date and void
 /// flag of the receipt on screen, laid out on two rows. Retrieving a stored receipt into it brings its
-/// lines along, locked where the receipt is voided.
+/// lines along, locked.
 class invoice_header : public qor_datawindow {
 public:
     invoice_header(uo_shoufei& panel, QString name);

@@ -23,7 +23,7 @@ public:
     long itemerror(int row, const dwobject& dwo, const QString& data) override;
     long dberror(int code, const QString& text, int row) override;
 
-    /// Locks code, quantity and price, as for a voided receipt.
+    /// Locks code, quantity and price: the lines of a stored receipt.
     void lock();
 
 private:

@@ -16,7 +16,10 @@ receipt_printout print_receipt(transaction& database, const QString& number,
 {
     data_store receipt(u"rp_piaoju");
     receipt.set_transaction(database);
-    if (receipt.retrieve({number}) != 1)
+    const int found = receipt.retrieve({number});
+    if (found == -1)
+        return {.failure = print_failed};
+    if (found != 1)
         return {};
     const decimal amount = receipt.item(1, u"金额").to_decimal().value_or(0);
     // Capital numerals hold no quote, so the words stand in the assignment as they are.

@@ -9,8 +9,9 @@ namespace desk {
 
 /// Prints the stored receipt numbered `number` onto the next form (rp_piaoju on 280 × 118 mm), with
 /// the amount in capital numerals beside the figures. Prints nothing, and answers so, where the books
-/// hold no single receipt of that number. A print that fails answers the notice that the receipt is
-/// stored and can be printed again; `printed_to` then stays empty.
+/// hold no single receipt of that number. A print that fails, the read of the receipt included,
+/// answers the notice that the receipt is stored and can be printed again; `printed_to` then stays
+/// empty.
 struct [[nodiscard]] receipt_printout {
     std::optional<notice> failure;
     /// The printer, or the PDF written.

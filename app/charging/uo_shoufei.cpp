@@ -43,6 +43,7 @@ void uo_shoufei::huanpiao()
                 tell(*voided.failure);
                 return;
             }
+            show_books(shown);
         }
     }
     const number_choice next = take_form_number(sqlca);
@@ -50,14 +51,25 @@ void uo_shoufei::huanpiao()
         tell(*next.failure);
         return;
     }
+    fresh_form(next.number);
+}
+
+// Every new form comes up here, whatever the form before it left behind: a charge or a recall ended
+// with the cursor in some line's quantity, a pick awaited, the price list narrowed. The cashier's
+// name, Enter, Enter must always reach line 1's code.
+void uo_shoufei::fresh_form(const QString& number)
+{
     fp.set_enabled(true);
     sf.set_enabled(true);
-    prepare_form(fp.store(), sf.store(), next.number, cashier_);
+    prepare_form(fp.store(), sf.store(), number, cashier_);
     stored_on_screen_ = false;
     picking_ = false;
+    sf.set_row(1);
+    sf.set_column(u"收费代码");
+    jg.clear_narrowing();
     fp.set_focus();
     fp.set_column(u"姓名");
-    dangqianph = next.number;
+    dangqianph = number;
     tuipiaoshouquan = quanxian == right::administrator;
 }
 
@@ -93,14 +105,21 @@ void uo_shoufei::line_changed()
     jg.clear_narrowing();
 }
 
+// A stored receipt's lines are the books' and are never written into on screen, charged or voided:
+// only a new form takes typing again.
 void uo_shoufei::show_stored_lines()
 {
     if (fp.row_count() < 1)
         return;
     stored_on_screen_ = true;
     sf.retrieve({fp.get_item(1, u"流水编号")});
-    if (fp.get_item(1, u"作废") == value("1"))
-        sf.lock();
+    sf.lock();
+}
+
+void uo_shoufei::show_books(const receipt_header& stored)
+{
+    show_stored(fp.store(), stored);
+    show_stored_lines();
 }
 
 } // namespace desk

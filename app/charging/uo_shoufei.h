@@ -3,6 +3,7 @@
 #include "app/charging/invoice_header.h"
 #include "app/charging/item_lines.h"
 #include "app/charging/price_list.h"
+#include "app/charging/receipt.h"
 #include "app/charging/uo_kapiaobutton.h"
 #include "app/common/desk.h"
 #include "layout/panel/qor_panel.h"
@@ -17,7 +18,7 @@ namespace desk {
 ///
 /// The form is either one in use (a prepared header not stored yet, on the current number of the book
 /// in use) or a stored receipt (recalled, or left on screen after its charge when the books ran out);
-/// a stored one is never charged again nor written into by the price list.
+/// a stored one is never charged again, and its lines are never written into.
 class uo_shoufei : public qor_panel {
 public:
     uo_shoufei(control_host& host, QString name);
@@ -42,7 +43,7 @@ public:
     /// The item lines moved to another line: the price list shows every item again, and no pick is
     /// awaited.
     void line_changed();
-    /// After the header was retrieved: the stored lines of that receipt, locked where it is voided.
+    /// After the header was retrieved: the stored lines of that receipt, locked.
     void show_stored_lines();
 
     /// The invoice number of the form in use.
@@ -56,6 +57,12 @@ public:
     invoice_header fp;
 
 private:
+    /// The new form on `number`: header and five blank lines, the cursor in 交费人员 and line 1's code
+    /// next.
+    void fresh_form(const QString& number);
+    /// The form shows what the books hold of a receipt just stored or voided, in case no new form
+    /// can follow it.
+    void show_books(const receipt_header& stored);
     void recall();
     void void_form();
     void charge();

@@ -57,8 +57,7 @@ void uo_shoufei::void_form()
         tell(*voided.failure);
         return;
     }
-    show_stored(fp.store(), shown);
-    stored_on_screen_ = true;
+    show_books(shown);
     huanpiao();
 }
 
@@ -93,8 +92,7 @@ void uo_shoufei::charge()
         back_to_lines();
         return;
     }
-    show_stored(fp.store(), form.header);
-    stored_on_screen_ = true;
+    show_books(form.header);
     if (const receipt_printout printed = print_receipt(sqlca, form.header.number); printed.failure)
         tell(*printed.failure);
     huanpiao();

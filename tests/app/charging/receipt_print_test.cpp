@@ -144,13 +144,21 @@ TEST_F(receipt_print, prints_the_day_of_printing_on_the_counterfoils)
         EXPECT_EQ(joined(words_within(words, {x, 1620, 320, 72})), "2027-01-01") << x;
 }
 
-TEST_F(receipt_print, says_the_receipt_is_stored_when_the_print_fails_and_prints_no_unknown_one)
+TEST_F(receipt_print, says_the_receipt_is_stored_when_the_print_or_its_read_fails_and_prints_no_unknown_one)
 {
+    const notice print_failed{"提示",
+                              "您的收费单据已经保存,但在打印票据时出现错误,请检查打印机后重打该票据!"};
     QFile blocking(folder.filePath("blocked"));
     ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
     const receipt_printout failed = print_receipt(sqlca, "00000001", {.folder = blocking.fileName()});
-    EXPECT_EQ(failed.failure,
-              (notice{"提示", "您的收费单据已经保存,但在打印票据时出现错误,请检查打印机后重打该票据!"}));
+    EXPECT_EQ(failed.failure, print_failed);
+
+    // The receipt is stored, but the report cannot read it back.
+    exec("alter table 发票记录 rename column 姓名 to 付款人");
+    const receipt_printout unread =
+        print_receipt(sqlca, "00000001", {.folder = folder.filePath("printouts")});
+    EXPECT_EQ(unread.failure, print_failed);
+    exec("alter table 发票记录 rename column 付款人 to 姓名");
 
     const receipt_printout none = print_receipt(sqlca, "00000099", {.folder = folder.filePath("printouts")});
     EXPECT_FALSE(none.failure);

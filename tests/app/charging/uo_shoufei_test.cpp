@@ -15,36 +15,7 @@ namespace {
 const QString confirm_void = "您确认要作废当前选择的收费单据吗?";
 const QString never_used = "当前发票还没有使用过,你是否需要作废?";
 
-class uo_shoufei_test : public charging_desk {
-protected:
-    /// Types the payer, then the lines as code and quantity, with Enter after each, as a cashier does.
-    void fill_form(const QString& payer, std::initializer_list<std::pair<const char*, const char*>> lines)
-    {
-        type(payer);
-        press(Qt::Key_Return);
-        press(Qt::Key_Return);
-        for (const auto& [code, quantity] : lines) {
-            type(code);
-            press(Qt::Key_Return);
-            type(quantity);
-            press(Qt::Key_Return);
-        }
-    }
-    /// Charges with Alt+S, paying `received` against `due`.
-    void charge(const QString& due, const QString& received = "100")
-    {
-        expect_payment(due, received);
-        alt('S');
-        test::expect_no_more_boxes();
-    }
-    QStringList codes()
-    {
-        QStringList found;
-        for (int row = 1; row <= panel().sf.row_count(); ++row)
-            found << line_item(row, "收费代码");
-        return found;
-    }
-};
+using uo_shoufei_test = charging_desk;
 
 TEST_F(uo_shoufei_test, a_receipt_goes_through_without_the_mouse)
 {
@@ -239,8 +210,7 @@ TEST_F(uo_shoufei_test, a_stored_header_left_on_screen_is_neither_charged_again_
     panel().jg.set_focus();
     press(Qt::Key_Return);
     EXPECT_EQ(rows("收费记录"), 1);
-    EXPECT_EQ(codes().front(), "XCG");
-    EXPECT_EQ(line_item(2, "收费代码"), "");
+    EXPECT_EQ(codes(), QStringList{"XCG"}) << "the form shows the stored lines alone";
 }
 
 // The browser's recall leaves the header open to typing; a void still writes only the flag.

@@ -64,6 +64,35 @@ void charging_desk::expect_payment(const QString& due, const QString& received)
     });
 }
 
+void charging_desk::fill_form(const QString& payer,
+                              std::initializer_list<std::pair<const char*, const char*>> lines)
+{
+    type(payer);
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    for (const auto& [code, quantity] : lines) {
+        type(code);
+        press(Qt::Key_Return);
+        type(quantity);
+        press(Qt::Key_Return);
+    }
+}
+
+void charging_desk::charge(const QString& due, const QString& received)
+{
+    expect_payment(due, received);
+    alt('S');
+    vx::test::expect_no_more_boxes();
+}
+
+QStringList charging_desk::codes()
+{
+    QStringList found;
+    for (int row = 1; row <= panel().sf.row_count(); ++row)
+        found << line_item(row, "收费代码");
+    return found;
+}
+
 void charging_desk::in_front(vx::window& shown)
 {
     // What the desk left for the end of the last event runs first, as the event loop would run it.

@@ -25,6 +25,12 @@ protected:
 
     /// Answers the payment dialog that the charge opens: types the amount received, Enter, Alt+Q.
     void expect_payment(const QString& due, const QString& received);
+    /// Types the payer, then the lines as code and quantity, with Enter after each, as a cashier does.
+    void fill_form(const QString& payer, std::initializer_list<std::pair<const char*, const char*>> lines);
+    /// Charges with Alt+S, paying `received` against `due`.
+    void charge(const QString& due, const QString& received = "100");
+    /// The codes of the lines on screen.
+    QStringList codes();
     /// Waits until a window of the desk is the one in front, where keys reach it.
     static void in_front(vx::window& shown);
     // Keys for the charging window, once it is in front again after a dialog.
