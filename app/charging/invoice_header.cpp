@@ -11,6 +11,7 @@ invoice_header::invoice_header(uo_shoufei& panel, QString name)
 {
     if (!set_dataobject(u"dw_fapiao"))
         throw runtime_fault(fault_code::null_object, "dw_fapiao is not registered");
+    set_quiet_errors(true);
     set_border(border_style::raised);
 }
 
@@ -48,18 +49,6 @@ void invoice_header::retrieveend(int rowcount)
 {
     qor_datawindow::retrieveend(rowcount);
     panel_.show_stored_lines();
-}
-
-long invoice_header::itemerror(int row, const dwobject& dwo, const QString& data)
-{
-    qor_datawindow::itemerror(row, dwo, data);
-    return 1;
-}
-
-long invoice_header::dberror(int code, const QString& text, int row)
-{
-    qor_datawindow::dberror(code, text, row);
-    return 1;
 }
 
 } // namespace desk

@@ -19,8 +19,6 @@ public:
     void zengjia() override;
     long keydown(key pressed, unsigned flags) override;
     void retrieveend(int rowcount) override;
-    long itemerror(int row, const dwobject& dwo, const QString& data) override;
-    long dberror(int code, const QString& text, int row) override;
 
 private:
     uo_shoufei& panel_;

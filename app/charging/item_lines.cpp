@@ -14,6 +14,7 @@ item_lines::item_lines(uo_shoufei& panel, QString name)
 {
     if (!set_dataobject(u"dw_shoufeimingxi"))
         throw runtime_fault(fault_code::null_object, "dw_shoufeimingxi is not registered");
+    set_quiet_errors(true);
 }
 
 void item_lines::constructor()
@@ -95,18 +96,6 @@ long item_lines::quantity_typed(const QString& data)
         return 1;
     panel_.tuipiaoshouquan = true;
     return 0;
-}
-
-long item_lines::itemerror(int row, const dwobject& dwo, const QString& data)
-{
-    qor_datawindow::itemerror(row, dwo, data);
-    return 1;
-}
-
-long item_lines::dberror(int code, const QString& text, int row)
-{
-    qor_datawindow::dberror(code, text, row);
-    return 1;
 }
 
 void item_lines::lock()

@@ -20,8 +20,6 @@ public:
     long keydown(key pressed, unsigned flags) override;
     void rowfocuschanged(int currentrow) override;
     long itemchanged(int row, const dwobject& dwo, const QString& data) override;
-    long itemerror(int row, const dwobject& dwo, const QString& data) override;
-    long dberror(int code, const QString& text, int row) override;
 
     /// Locks code, quantity and price: the lines of a stored receipt.
     void lock();

@@ -11,6 +11,7 @@ price_list::price_list(uo_shoufei& panel, QString name)
 {
     if (!set_dataobject(u"dw_shoufeijiage"))
         throw runtime_fault(fault_code::null_object, "dw_shoufeijiage is not registered");
+    set_quiet_errors(true);
     set_vertical_scroll_bar(true);
 }
 
@@ -74,18 +75,6 @@ void price_list::rowfocuschanged(int currentrow)
 {
     qor_datawindow::rowfocuschanged(currentrow);
     highlight(currentrow);
-}
-
-long price_list::itemerror(int row, const dwobject& dwo, const QString& data)
-{
-    qor_datawindow::itemerror(row, dwo, data);
-    return 1;
-}
-
-long price_list::dberror(int code, const QString& text, int row)
-{
-    qor_datawindow::dberror(code, text, row);
-    return 1;
 }
 
 void price_list::highlight(int row)

@@ -24,8 +24,6 @@ public:
     long keydown(key pressed, unsigned flags) override;
     void getfocus() override;
     void rowfocuschanged(int currentrow) override;
-    long itemerror(int row, const dwobject& dwo, const QString& data) override;
-    long dberror(int code, const QString& text, int row) override;
 
 private:
     void highlight(int row);

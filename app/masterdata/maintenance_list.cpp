@@ -10,6 +10,7 @@ maintenance_list::maintenance_list(vx::control_host& host, QString name, QString
     : qor_datawindow(host, std::move(name)), enter_as_tab_(enter_as_tab)
 {
     (void)set_dataobject(data_object);
+    set_quiet_errors(true);
     set_vertical_scroll_bar(true);
 }
 
@@ -18,18 +19,6 @@ void maintenance_list::constructor()
     qor_datawindow::constructor();
     set_transaction(vx::sqlca);
     retrieve();
-}
-
-long maintenance_list::itemerror(int row, const vx::dwobject& dwo, const QString& data)
-{
-    qor_datawindow::itemerror(row, dwo, data);
-    return 1;
-}
-
-long maintenance_list::dberror(int code, const QString& text, int row)
-{
-    qor_datawindow::dberror(code, text, row);
-    return 1;
 }
 
 void maintenance_list::rowfocuschanged(int currentrow)

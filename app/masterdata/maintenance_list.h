@@ -13,8 +13,6 @@ public:
     maintenance_list(vx::control_host& host, QString name, QStringView data_object, bool enter_as_tab);
 
     void constructor() override;
-    long itemerror(int row, const vx::dwobject& dwo, const QString& data) override;
-    long dberror(int code, const QString& text, int row) override;
     void rowfocuschanged(int currentrow) override;
     long keydown(vx::key pressed, unsigned flags) override;
 

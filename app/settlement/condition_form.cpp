@@ -53,6 +53,7 @@ condition_form::condition_form(control_host& host, QString name, const settlemen
     static const std::map<int, const char*> forms{
         {8, "dw_meirijiezhangtiaojian"}, {6, "dw_meiyuejiezhangtiaojian"}, {4, "dw_meinianjiezhangtiaojian"}};
     static_cast<void>(set_dataobject(QString(forms.at(kind.flag_length))));
+    set_quiet_errors(true);
     set_tab_order(10);
     set_size(2121, 292);
 }
@@ -204,12 +205,6 @@ void condition_form::editchanged(int row, const dwobject& dwo, const QString& da
     qor_datawindow::editchanged(row, dwo, data);
     if (dwo.name.compare("fangshi", Qt::CaseInsensitive) == 0)
         QTimer::singleShot(0, &later_, [this] { static_cast<void>(accept_text()); });
-}
-
-long condition_form::itemerror(int row, const dwobject& dwo, const QString& data)
-{
-    qor_datawindow::itemerror(row, dwo, data);
-    return 1;
 }
 
 long condition_form::keydown(key pressed, unsigned flags)

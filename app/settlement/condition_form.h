@@ -24,7 +24,6 @@ public:
     void constructor() override;
     long itemchanged(int row, const dwobject& dwo, const QString& data) override;
     void editchanged(int row, const dwobject& dwo, const QString& data) override;
-    long itemerror(int row, const dwobject& dwo, const QString& data) override;
     long keydown(key pressed, unsigned flags) override;
 
     /// The row as it stands.

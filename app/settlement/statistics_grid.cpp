@@ -7,6 +7,7 @@ namespace desk {
 statistics_grid::statistics_grid(control_host& host, QString name) : qor_datawindow(host, std::move(name))
 {
     static_cast<void>(set_dataobject(u"dw_tongji_group"));
+    set_quiet_errors(true);
     set_vertical_scroll_bar(true);
     set_layout_beside_scroll_bar(true);
     set_tab_order(50);
@@ -29,12 +30,6 @@ void statistics_grid::constructor()
     setuselayout(2, true);
     setconstraint(3, "H", {"合计, 1,1,1,1,2,2,0,0,1,0,0,1,"});
     setuselayout(3, true);
-}
-
-long statistics_grid::dberror(int code, const QString& text, int row)
-{
-    qor_datawindow::dberror(code, text, row);
-    return 1;
 }
 
 void statistics_grid::rowfocuschanged(int currentrow)

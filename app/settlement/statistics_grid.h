@@ -14,7 +14,6 @@ public:
     statistics_grid(control_host& host, QString name);
 
     void constructor() override;
-    long dberror(int code, const QString& text, int row) override;
     void rowfocuschanged(int currentrow) override;
 };
 

@@ -47,6 +47,7 @@ uo_jiezhangjilu::records_list::records_list(uo_jiezhangjilu& holder, QString nam
     : qor_datawindow(holder, std::move(name)), holder_(holder)
 {
     static_cast<void>(set_dataobject(u"dw_jiezhangjilu"));
+    set_quiet_errors(true);
     set_vertical_scroll_bar(true);
     set_layout_beside_scroll_bar(true);
 }
@@ -83,12 +84,6 @@ long uo_jiezhangjilu::records_list::doubleclicked(int xpos, int ypos, int row, c
     qor_datawindow::doubleclicked(xpos, ypos, row, dwo);
     holder_.command("TIQU");
     return 0;
-}
-
-long uo_jiezhangjilu::records_list::dberror(int code, const QString& text, int row)
-{
-    qor_datawindow::dberror(code, text, row);
-    return 1;
 }
 
 } // namespace desk

@@ -28,7 +28,6 @@ public:
         void constructor() override;
         void rowfocuschanged(int currentrow) override;
         long doubleclicked(int xpos, int ypos, int row, const dwobject& dwo) override;
-        long dberror(int code, const QString& text, int row) override;
 
     private:
         uo_jiezhangjilu& holder_;

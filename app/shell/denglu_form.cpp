@@ -10,6 +10,7 @@ denglu_form::denglu_form(vx::control_host& host, QString name, bool administrato
     : datawindow(host, std::move(name)), administrators_only_(administrators_only)
 {
     (void)set_dataobject(u"dw_denglu");
+    set_quiet_errors(true);
     set_border(vx::border_style::lowered);
 }
 
@@ -58,18 +59,6 @@ void denglu_form::editchanged(int row, const vx::dwobject& dwo, const QString& d
     datawindow::editchanged(row, dwo, data);
     if (dwo.name == "kouling")
         password_typed_ = true;
-}
-
-long denglu_form::itemerror(int row, const vx::dwobject& dwo, const QString& data)
-{
-    datawindow::itemerror(row, dwo, data);
-    return 1;
-}
-
-long denglu_form::dberror(int code, const QString& text, int row)
-{
-    datawindow::dberror(code, text, row);
-    return 1;
 }
 
 confirm_button::confirm_button(vx::control_host& host, QString name, std::function<void()> act)

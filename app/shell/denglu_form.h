@@ -28,8 +28,6 @@ public:
     /// Notes that the password has been typed into, so that one typed and emptied is the empty text
     /// rather than none.
     void editchanged(int row, const vx::dwobject& dwo, const QString& data) override;
-    long itemerror(int row, const vx::dwobject& dwo, const QString& data) override;
-    long dberror(int code, const QString& text, int row) override;
 
 private:
     bool administrators_only_;

@@ -45,6 +45,8 @@ struct datawindow::state {
     bool parking_focus = false;
     /// Setting the scroll bars from the rows, not the user scrolling.
     bool adjusting_scroll = false;
+    /// The owner tells what failed: itemerror and dberror answer 1.
+    bool quiet_errors = false;
     bool vertical_scroll_bar = false;
     bool horizontal_scroll_bar = false;
     /// Repaints the fields that read the clock.

@@ -273,7 +273,7 @@ long datawindow::itemchanged(int /*row*/, const dwobject& /*dwo*/, const QString
 
 long datawindow::itemerror(int /*row*/, const dwobject& /*dwo*/, const QString& /*data*/)
 {
-    return 0;
+    return state_->quiet_errors ? 1 : 0;
 }
 
 void datawindow::editchanged(int /*row*/, const dwobject& /*dwo*/, const QString& /*data*/) {}
@@ -282,7 +282,12 @@ void datawindow::retrieveend(int /*rowcount*/) {}
 
 long datawindow::dberror(int /*code*/, const QString& /*text*/, int /*row*/)
 {
-    return 0;
+    return state_->quiet_errors ? 1 : 0;
+}
+
+void datawindow::set_quiet_errors(bool quiet)
+{
+    state_->quiet_errors = quiet;
 }
 
 void datawindow::scrollvertical(int /*scrollpos*/) {}

@@ -159,6 +159,10 @@ public:
     /// failed (its number among the shown rows; 0 for a retrieve, a deleted or filtered row, or no one
     /// row). Not 0 keeps the runtime's message away.
     virtual long dberror(int code, const QString& text, int row);
+    /// For a window that says itself what failed: a text that the column's type does not take, or that
+    /// `itemchanged` refuses, is then refused without the runtime's message (`itemerror` answers 1), and
+    /// a failed statement shows none (`dberror` answers 1). Off by default.
+    void set_quiet_errors(bool quiet);
     /// The row now at the top.
     virtual void scrollvertical(int scrollpos);
     virtual void printstart(int pagesmax);

@@ -103,9 +103,9 @@ void probe::retrieveend(int rowcount)
 
 long probe::dberror(int code, const QString& text, int row)
 {
-    datawindow::dberror(code, text, row);
+    const long base = datawindow::dberror(code, text, row);
     log << QStringLiteral("dberror %1").arg(row);
-    return dberror_answer;
+    return dberror_answer.value_or(base);
 }
 
 void probe::printstart(int pagesmax)

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 namespace vx::test {
 
@@ -30,7 +31,8 @@ public:
     /// By default an item error is refused without the runtime's box, as the desk's data windows do.
     answer on_itemerror = [](int, const dwobject&, const QString&) { return 1L; };
     std::function<void(int row)> on_rowfocuschanged;
-    long dberror_answer = 1;
+    /// Nothing leaves the answer to the runtime's own dberror.
+    std::optional<long> dberror_answer = 1;
     /// What `rowfocuschanging` answers: not 0 keeps the row.
     long rowfocuschanging_answer = 0;
     /// Enter moves on as Tab does, as most of the desk's data windows make it.

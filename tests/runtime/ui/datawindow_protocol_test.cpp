@@ -334,4 +334,35 @@ TEST_F(datawindow_protocol, a_database_error_left_to_the_runtime_shows_its_messa
     database.rollback();
 }
 
+// A window that tells its own failures keeps both runtime boxes away: the refused text stays in its
+// cell, and the failed write still fails.
+TEST_F(datawindow_protocol, a_quiet_window_shows_no_runtime_box_for_a_refused_text_or_a_failed_write)
+{
+    desk_window& desk = open_desk();
+    probe& form = desk.form;
+    form.set_quiet_errors(true);
+    form.on_itemerror = [&](int row, const dwobject& dwo, const QString& data) {
+        return form.datawindow::itemerror(row, dwo, data);
+    };
+    ASSERT_EQ(form.set_column(u"数量"), 1);
+    form.set_focus();
+    type("x1");
+    press(Qt::Key_Tab);
+    expect_no_more_boxes();
+    EXPECT_EQ(form.take("itemerror"), QStringList{"itemerror 1 数量 x1"});
+    EXPECT_EQ(form.get_column_name(), "数量");
+    EXPECT_EQ(edited_text(), "x1");
+
+    probe& lines = desk.lines;
+    lines.set_quiet_errors(true);
+    lines.dberror_answer.reset();
+    ASSERT_EQ(lines.retrieve({"00000001"}), 2);
+    (void)lines.set_item(2, u"数量", value(0));
+    lines.log.clear();
+    EXPECT_EQ(lines.update(), -1);
+    expect_no_more_boxes();
+    EXPECT_EQ(lines.take("dberror"), QStringList{"dberror 2"});
+    database.rollback();
+}
+
 } // namespace vx::test
