@@ -9,13 +9,16 @@ namespace {
 
 const QString latest_daily_end = "SELECT MAX(截止时间) FROM 结帐记录 WHERE LENGTH(标志) = 8";
 const QString first_receipt_after = "SELECT MIN(发生时间) FROM 发票记录 WHERE 发生时间 > ?1";
-const QString number_at_or_after =
-    "SELECT 发票编号 FROM 发票记录 WHERE 发生时间 >= ?1 ORDER BY 发生时间 LIMIT 1";
-const QString last_number_in_period =
-    "SELECT 发票编号 FROM 发票记录 WHERE 发生时间 >= ?1 AND 发生时间 <= ?2 ORDER BY 发生时间 DESC LIMIT 1";
+// A period holds a receipt at each end: the first at or after its start ?1 that is not after its end ?2,
+// and the last at or before its end ?1 that is not before its start ?2. An other end not known yet (null)
+// bounds nothing. So no end number names a receipt before the start number's.
+const QString first_number_from =
+    "SELECT 发票编号 FROM 发票记录 WHERE 发生时间 >= ?1 AND (?2 IS NULL OR 发生时间 <= ?2) ORDER BY 发生时间 "
+    "LIMIT 1";
+const QString last_number_to =
+    "SELECT 发票编号 FROM 发票记录 WHERE 发生时间 <= ?1 AND (?2 IS NULL OR 发生时间 >= ?2) ORDER BY 发生时间 "
+    "DESC LIMIT 1";
 const QString receipt_time = "SELECT 发生时间 FROM 发票记录 WHERE 发票编号 = ?1";
-const QString number_at_or_before =
-    "SELECT 发票编号 FROM 发票记录 WHERE 发生时间 <= ?1 ORDER BY 发生时间 DESC LIMIT 1";
 
 const QString wrong_begin_number = "您输入的开始发票编号错误,请重新输入!";
 const QString begin_number_too_late = "您输入的开始编号错误,请重新输入!";
@@ -44,8 +47,9 @@ condition_check check_time(transaction& books, condition_row row, bool begin, QS
     const std::optional<datetime> time = parse_datetime(typed.trimmed());
     if (!time || (!begin && *time > now()))
         return refuse_value(refusal);
-    const lookup<QString> number =
-        look_up_text(books, begin ? number_at_or_after : number_at_or_before, {*time});
+    parameters bound{*time};
+    bound.emplace_back(begin ? row.end : row.begin);
+    const lookup<QString> number = look_up_text(books, begin ? first_number_from : last_number_to, bound);
     if (number.failed)
         return {};
     if (!number.found || (begin ? row.end && *time >= *row.end : row.begin && *time <= *row.begin))
@@ -71,8 +75,8 @@ daily_proposal propose_daily(transaction& books)
         return {};
     condition_row row{.begin = first.found, .end = now(), .begin_number = "", .end_number = ""};
     if (row.begin) {
-        const lookup<QString> begin_number = look_up_text(books, number_at_or_after, {*row.begin});
-        const lookup<QString> end_number = look_up_text(books, last_number_in_period, {*row.begin, *row.end});
+        const lookup<QString> begin_number = look_up_text(books, first_number_from, {*row.begin, value()});
+        const lookup<QString> end_number = look_up_text(books, last_number_to, {*row.end, *row.begin});
         if (begin_number.failed || end_number.failed)
             return {};
         row.begin_number = begin_number.found.value_or("");

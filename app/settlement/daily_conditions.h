@@ -28,7 +28,9 @@ daily_proposal propose_daily(transaction& books);
 
 /// Checks a typed start or end time or invoice number (`typed` as the field's text) against the
 /// receipts and, where it fits, fills in its counterpart: the number of a time, the time of a number.
-/// Starts must be earlier than ends, strictly; an end may not lie after the present moment, which would
+/// Starts must be earlier than ends, strictly, and a period holds a receipt: a start after the last
+/// receipt up to the end, or an end before the first receipt from the start, would make the end number
+/// name a receipt before the start number's. An end may not lie after the present moment, which would
 /// take in receipts still to come.
 condition_check check_daily(transaction& books, const condition_row& row, condition_column column,
                             QStringView typed);

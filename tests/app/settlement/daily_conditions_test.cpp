@@ -102,6 +102,23 @@ TEST_F(daily_conditions, check_typed_values_against_the_receipts_and_fill_in_the
     }
 }
 
+// As the first day is typed: a start and an end between the same two receipts would make the end number
+// name a receipt before the start number's, whichever is typed first.
+TEST_F(daily_conditions, refuse_a_period_that_holds_no_receipt)
+{
+    const condition_row started = typed(daily_settlement, {}, condition_column::begin, "2026-12-30 10:06:00");
+    ASSERT_EQ(started.begin_number, "00000003");
+    const condition_check end = check_daily(sqlca, started, condition_column::end, u"2026-12-30 11:00:00");
+    EXPECT_EQ(end.verdict, verdict::refused);
+    EXPECT_EQ(end.notice, "您输入的截止时间错误,请重新输入!");
+
+    const condition_row ended = typed(daily_settlement, {}, condition_column::end, "2026-12-30 11:00:00");
+    ASSERT_EQ(ended.end_number, "00000002");
+    const condition_check begin = check_daily(sqlca, ended, condition_column::begin, u"2026-12-30 10:06:00");
+    EXPECT_EQ(begin.verdict, verdict::refused);
+    EXPECT_EQ(begin.notice, "您输入的开始时间错误,请重新输入!");
+}
+
 TEST_F(daily_conditions, refuse_nothing_and_take_nothing_when_the_books_cannot_be_read)
 {
     exec("alter table 发票记录 rename to 旧发票记录");
