@@ -7,11 +7,12 @@ namespace desk {
 
 namespace {
 
-// ?1 the first lower flag, ?2 the last, ?3 the lower kind's flag length.
-const QString first_lower_begin =
-    "SELECT 开始时间 FROM 结帐记录 WHERE LENGTH(标志) = ?3 AND 标志 >= ?1 ORDER BY 标志 LIMIT 1";
-const QString last_lower_end =
-    "SELECT 截止时间 FROM 结帐记录 WHERE LENGTH(标志) = ?3 AND 标志 <= ?2 ORDER BY 标志 DESC LIMIT 1";
+// ?1 the first lower flag, ?2 the last, ?3 the lower kind's flag length. Both ends are looked for inside
+// the range: one found outside would give a period that starts after it ends and holds nothing.
+const QString first_lower_begin = "SELECT 开始时间 FROM 结帐记录 WHERE LENGTH(标志) = ?3 AND 标志 >= ?1 AND "
+                                  "标志 <= ?2 ORDER BY 标志 LIMIT 1";
+const QString last_lower_end = "SELECT 截止时间 FROM 结帐记录 WHERE LENGTH(标志) = ?3 AND 标志 >= ?1 AND "
+                               "标志 <= ?2 ORDER BY 标志 DESC LIMIT 1";
 const QString lower_amounts = "SELECT SUM(CAST(ROUND(结帐金额 * 100) AS INTEGER)) FROM 结帐记录 "
                               "WHERE LENGTH(标志) = ?3 AND 标志 >= ?1 AND 标志 <= ?2";
 
@@ -52,7 +53,7 @@ lookup<decimal> sum_of_units(transaction& books, const QString& sql, const param
     return {.found = decimal::from_units(*whole, places).rounded(2)};
 }
 
-/// The period of the conditions; false where a statement failed or a roll-up's ends hold no settlement.
+/// The period of the conditions; false where a statement failed or a roll-up's range holds no settlement.
 bool read_period(transaction& books, const settlement_kind& kind, const condition_row& row,
                  settlement_row& entry)
 {
@@ -159,7 +160,9 @@ settlement_outcome settle(transaction& books, const settlement_kind& kind, const
         const lookup<decimal> amount = amount_of(books, kind, entry);
         if (amount.failed)
             return false;
-        entry.amount = amount.found;
+        // A period whose lines, or whose lower settlements, add up to nothing books 0.00, so that every
+        // stored amount adds up.
+        entry.amount = amount.found.value_or(decimal());
         const value range_begin = kind.rolls_up() ? value(entry.begin_flag) : value();
         const value range_end = kind.rolls_up() ? value(entry.end_flag) : value();
         const write_result written =

@@ -31,7 +31,7 @@ struct settlement_row {
     QString begin_number;
     QString end_number;
     QString operator_name;
-    std::optional<decimal> amount; ///< empty for a period without lines
+    std::optional<decimal> amount; ///< 0.00 for a period without lines; empty only in books kept before
     QString flag;
     /// A roll-up's range, as flags of the lower kind; empty for a day.
     QString begin_flag;
@@ -50,8 +50,8 @@ struct [[nodiscard]] settlement_plan {
     date proposal{};
 };
 
-/// Refuses an incomplete condition row. A roll-up whose range holds no lower settlement at its ends
-/// fails, as the books would not know the period.
+/// Refuses an incomplete condition row. A roll-up whose range holds no lower settlement fails, as the
+/// books would not know the period.
 settlement_plan plan_settlement(transaction& books, const settlement_kind& kind, const condition_row& row);
 
 struct [[nodiscard]] settlement_outcome {

@@ -58,15 +58,16 @@ TEST_F(settlement_ledger, books_a_day_exactly_without_its_voided_receipts_and_ne
     EXPECT_EQ(voided_receipts(sqlca, at("2026-12-29 09:11:00"), at("2026-12-29 09:40:00")).found, 1);
 }
 
-TEST_F(settlement_ledger, books_an_empty_amount_for_a_period_of_voided_receipts_only)
+// A month adds up its days' amounts: none of them may be missing.
+TEST_F(settlement_ledger, books_nought_for_a_period_of_voided_receipts_only)
 {
     const condition_row voided =
         typed(daily_settlement, typed(daily_settlement, {}, condition_column::begin, "2026-12-29 09:15:00"),
               condition_column::end, "2026-12-29 09:25:00");
     const settlement_outcome stored = settle(daily_settlement, voided);
     ASSERT_EQ(stored.verdict, verdict::accepted);
-    EXPECT_FALSE(stored.row.amount);
-    EXPECT_TRUE(scalar("select 结帐金额 is null from 结帐记录") == value(1));
+    EXPECT_EQ(stored.row.amount, decimal());
+    EXPECT_EQ(scalar("select 结帐金额 from 结帐记录"), value(0));
 }
 
 TEST_F(settlement_ledger, refuses_a_day_to_come_a_day_not_after_every_flag_and_a_period_booked_already)
@@ -198,6 +199,32 @@ TEST_F(rollup_ledger, rolls_a_month_up_once_under_a_month_neither_settled_nor_to
     const condition_row june{at("2010-06-01 00:00:00"), at("2010-06-01 00:00:00"), "00000040", "00000049"};
     EXPECT_EQ(settle(monthly_settlement, june, "2010-12").notice, duplicate);
     EXPECT_EQ(rows("结帐记录"), 9);
+}
+
+// The last roll-up's range ends on a lower settlement; the next lower one comes some way after it, and a
+// range typed between the two holds none.
+TEST_F(rollup_ledger, stores_nothing_for_a_range_that_holds_no_lower_settlement)
+{
+    const struct {
+        const settlement_kind& kind;
+        const char* gap_begin;
+        const char* gap_end;
+        const char* flag;
+    } cases[] = {
+        {monthly_settlement, "2010-05-03 00:00:00", "2010-05-19 00:00:00", "201006"},
+        {yearly_settlement, "2009-01-01 00:00:00", "2009-12-01 00:00:00", "2009"},
+    };
+    store_settlement("200803", "2008-03-01 08:00:00", "2008-03-31 18:00:00", "", "", "1", "20080301",
+                     "20080331");
+    store_settlement("201004", "2010-04-18 08:00:00", "2010-05-02 18:00:00", "00000010", "00000029", "30.75",
+                     "20100418", "20100502");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag);
+        const condition_row gap{at(c.gap_begin), at(c.gap_end), "00000001", "00000001"};
+        EXPECT_EQ(plan_settlement(sqlca, c.kind, gap).verdict, verdict::failed);
+        EXPECT_EQ(desk::settle(sqlca, c.kind, gap, c.flag, "管理员").verdict, verdict::failed);
+    }
+    EXPECT_EQ(rows("结帐记录"), 7);
 }
 
 TEST_F(rollup_ledger, rolls_a_year_up_from_its_first_month_to_its_december_across_a_gap)
