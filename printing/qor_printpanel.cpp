@@ -128,9 +128,8 @@ void qor_printpanel::print()
     if (vx::message_box("提示", "请准备好您的打印机,是否继续?", vx::box_icon::question,
                         vx::box_buttons::yes_no) != 1)
         return;
-    // No setup yet: one copy.
-    const QString asked = psetup.fuben.trimmed();
-    const int copies = asked.isEmpty() ? 1 : asked.toInt();
+    // No setup yet, or a count of none, is one copy: Yes to the question always prints.
+    const int copies = std::max(1, psetup.fuben.trimmed().toInt());
     for (int copy = 1; copy <= copies; ++copy) {
         const vx::print_result printed = printdw.print();
         if (!printed.ok) {
@@ -174,7 +173,8 @@ void qor_printpanel::zoom(int step)
 void qor_printpanel::save()
 {
     const std::optional<vx::chosen_file> chosen =
-        vx::save_file_dialog("数据另存为", {}, {{"文本文件", "*.TXT"}, {"电子表格", "*.XLS"}});
+        vx::save_file_dialog("数据另存为", {}, {{"文本文件(*.TXT)", "*.TXT"}, {"电子表格(*.XLS)", "*.XLS"}},
+                             "XLS");
     if (!chosen)
         return;
     // The name's last three letters, exactly.

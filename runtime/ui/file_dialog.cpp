@@ -10,7 +10,8 @@
 namespace vx {
 
 std::optional<chosen_file> save_file_dialog(const QString& title, const QString& suggested,
-                                            const std::vector<file_filter>& filters)
+                                            const std::vector<file_filter>& filters,
+                                            const QString& default_extension)
 {
     QWidget* owner = qt::dialog_owner();
     // Declared first, so that it acts once the dialog has gone.
@@ -31,7 +32,11 @@ std::optional<chosen_file> save_file_dialog(const QString& title, const QString&
         return std::nullopt;
     const int chosen = std::max(0, static_cast<int>(names.indexOf(dialog.selectedNameFilter())));
     QString path = dialog.selectedFiles().front();
-    if (QFileInfo(path).suffix().isEmpty() && chosen < static_cast<int>(filters.size())) {
+    if (!QFileInfo(path).suffix().isEmpty())
+        return chosen_file{path, chosen};
+    if (!default_extension.isEmpty()) {
+        path += '.' + default_extension;
+    } else if (chosen < static_cast<int>(filters.size())) {
         const QString pattern = filters[static_cast<std::size_t>(chosen)].pattern;
         if (pattern.startsWith("*.") && pattern.count('*') == 1)
             path += pattern.mid(1);

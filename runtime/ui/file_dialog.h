@@ -19,9 +19,10 @@ struct chosen_file {
 };
 
 /// The modal dialog that asks where to save, in Chinese, starting at `suggested` (a file name, a
-/// folder or both). A name typed without an extension gets the chosen type's. Nothing when the user
-/// cancels.
+/// folder or both). A name typed without an extension gets `default_extension` (without its dot),
+/// or the chosen type's where there is none. Nothing when the user cancels.
 std::optional<chosen_file> save_file_dialog(const QString& title, const QString& suggested,
-                                            const std::vector<file_filter>& filters);
+                                            const std::vector<file_filter>& filters,
+                                            const QString& default_extension = {});
 
 } // namespace vx

@@ -111,6 +111,21 @@ TEST_F(print_commands, copies_of_the_listed_pages_print_as_whole_documents_after
     EXPECT_EQ(panel.stat.xinxi.text(), "打印完毕!");
 }
 
+TEST_F(print_commands, copies_of_none_mean_one_copy_as_an_empty_field_does)
+{
+    for (const QString copies : {"0", "000"}) {
+        SCOPED_TRACE(copies.toStdString());
+        QDir(printouts).removeRecursively();
+        set_up([&] {
+            type_into("fenshu", copies);
+            confirm();
+        });
+        EXPECT_EQ(panel.psetup.fuben.toInt(), 0);
+        print();
+        EXPECT_EQ(printed_pages(), std::vector<int>{3});
+    }
+}
+
 TEST_F(print_commands, each_range_prints_its_pages_and_a_nonsense_list_prints_them_all)
 {
     struct range {
@@ -247,6 +262,12 @@ TEST_F(print_commands, save_as_writes_text_or_a_spreadsheet_by_the_last_three_le
             EXPECT_TRUE(saved.readAll().startsWith(each.begins));
         }
     }
+    // A name typed bare is a spreadsheet, whichever type the list shows.
+    vx::test::expect_save_dialog(folder.filePath("night"), {"文本文件(*.TXT)", "电子表格(*.XLS)"});
+    vx::test::click(vx::test::find("pb_6"));
+    QFile bare(folder.filePath("night.XLS"));
+    ASSERT_TRUE(bare.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(bare.readAll().startsWith(workbook));
     // Cancelled, nothing is saved and nothing said.
     vx::test::expect_save_dialog({});
     vx::test::click(vx::test::find("pb_6"));
