@@ -79,6 +79,11 @@ TEST_F(panel_hosts, every_size_of_a_host_reaches_its_panel_unchanged_even_below_
     auto& preview = opened<qor_win_print>("qor_win_print");
     auto& designer = opened<qor_win_reportdesign>("qor_win_reportdesign");
     EXPECT_EQ(designer.title(), "报表设计器");
+    // Its panel is made wider than it; it opens at its own size all the same.
+    EXPECT_EQ((vx::extent{designer.width(), designer.height()}), (vx::extent{2249, 1668}));
+    EXPECT_LE(designer.client_size().width, 2249);
+    EXPECT_LE(vx::test::find("qor_win_reportdesign")->window()->frameGeometry().width(),
+              vx::x_to_pixels(2249));
     expect_designer_laid_out_in(designer.designpanel(), designer.client_size());
     for (const vx::extent size : {vx::extent{4000, 2500}, vx::extent{900, 600}, vx::extent{2286, 1456}}) {
         SCOPED_TRACE(size.width);
