@@ -78,9 +78,10 @@ win_tidan::win_tidan()
     dw_1.set_position(0, 0);
     dw_1.set_size(3035, 1364);
     dw_1.set_vertical_scroll_bar(true);
-    place(st_1, {46, 1416, 517, 64}, "时间：");
-    // The first time starts 41 pixels to the right of the label, less than 时间： takes at 12 points.
-    st_1.set_font({.points = 9});
+    // At 12 points 时间： is wider than the 41 pixels between its place and the first time: it stands
+    // right-aligned against that time instead, reaching into the margin, so that its colon shows.
+    place(st_1, {12, 1416, 221, 64}, "时间：");
+    st_1.set_text_alignment(alignment::right);
     st_1.set_background_colour(colours::pale_green);
     for (qor_editmask* period : {&em_1, &em_2}) {
         period->set_mask("YYYY-MM-DD HH:MM:SS", value_kind::datetime);

@@ -51,9 +51,13 @@ TEST_F(win_tidan_test, lists_today_up_to_now_and_answers_the_row_picked_by_enter
                   EXPECT_EQ(test::find<QLineEdit>("em_1")->text(), "2026-12-29 00:00:00");
                   EXPECT_EQ(test::find<QLineEdit>("em_2")->text(), "2026-12-29 09:00:00");
                   const QWidget* label = test::find("st_1");
-                  EXPECT_LE(label->x() + QFontMetricsF(label->font()).horizontalAdvance("时间："),
+                  const QFontMetricsF metrics(label->font());
+                  EXPECT_EQ(label->font().pixelSize(), 16) << "12 points";
+                  EXPECT_GE(label->x(), 0);
+                  EXPECT_LE(label->x() + metrics.horizontalAdvance("时间：") - metrics.horizontalAdvance("：") +
+                                metrics.boundingRect("：").right() + 2,
                             test::find("em_1")->x())
-                      << "the label shows whole beside the first time";
+                      << "the label shows whole beside the first time, its colon clear of the field";
                   ASSERT_EQ(list.row_count(), 2);
                   EXPECT_EQ(list.get_item(1, u"发票编号"), value("00000002"));
                   EXPECT_EQ(list.store().display_text(2, *list.store().definition().find_object(u"作废")),
