@@ -42,38 +42,50 @@ bool transaction::backup(const QString& folder)
         state.fail(-1, "not connected");
         return false;
     }
+    // The folders that this backup makes, the deepest first: a backup that fails takes them away
+    // again, so that no empty dated folder looks like a copy that was made.
+    QStringList made;
+    for (QString missing = QFileInfo(folder).absoluteFilePath(); !QFileInfo::exists(missing);
+         missing = QFileInfo(missing).absolutePath())
+        made << missing;
     const QDir into(folder);
-    if (!into.mkpath(".")) {
-        state.fail(-1, "the folder cannot be made");
+    const auto failed = [&](const QString& why) {
+        state.fail(-1, why);
+        for (const QString& each : made)
+            QDir().rmdir(each);
         return false;
-    }
+    };
+    if (!into.mkpath("."))
+        return failed("the folder cannot be made");
     const QString target = into.absoluteFilePath(QFileInfo(state.file).fileName());
-    QTemporaryFile building(target + ".XXXXXX");
-    if (!building.open()) {
-        state.fail(-1, "the folder cannot be written");
-        return false;
-    }
-    building.close();
     QString why;
-    bool copied = false;
     {
-        // A connection of its own reads what is committed, whatever this one has open.
-        const database_handle source = open_existing(state.file, SQLITE_OPEN_READONLY);
-        const database_handle copy = open_existing(building.fileName(), SQLITE_OPEN_READWRITE);
-        if (!source || !copy)
-            why = "the files cannot be opened";
-        else
-            copied = copy_pages(source.get(), copy.get(), why);
+        QTemporaryFile building(target + ".XXXXXX");
+        if (!building.open())
+            return failed("the folder cannot be written");
+        building.close();
+        bool copied = false;
+        {
+            // A connection of its own reads what is committed, whatever this one has open.
+            const database_handle source = open_existing(state.file, SQLITE_OPEN_READONLY);
+            const database_handle copy = open_existing(building.fileName(), SQLITE_OPEN_READWRITE);
+            if (!source || !copy)
+                why = "the files cannot be opened";
+            else
+                copied = copy_pages(source.get(), copy.get(), why);
+        }
+        std::error_code renamed;
+        if (copied)
+            std::filesystem::rename(building.fileName().toStdU16String(), target.toStdU16String(), renamed);
+        if (copied && !renamed) {
+            building.setAutoRemove(false);
+            return true;
+        }
+        if (copied)
+            why = QString::fromStdString(renamed.message());
     }
-    std::error_code renamed;
-    if (copied)
-        std::filesystem::rename(building.fileName().toStdU16String(), target.toStdU16String(), renamed);
-    if (!copied || renamed) {
-        state.fail(-1, copied ? QString::fromStdString(renamed.message()) : why);
-        return false;
-    }
-    building.setAutoRemove(false);
-    return true;
+    // The half-made copy has gone with `building`.
+    return failed(why);
 }
 
 } // namespace vx

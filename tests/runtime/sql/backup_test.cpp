@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace vx;
@@ -60,6 +61,25 @@ TEST_F(backup_test, one_that_fails_leaves_the_earlier_copy_as_it_was)
     EXPECT_FALSE(desk.backup(backups));
     EXPECT_EQ(QDir(backups).entryList(QDir::Files), QStringList{"database.db"});
     EXPECT_EQ(numbers_in(backups + "/database.db"), QStringList{"00000001"});
+}
+
+TEST_F(backup_test, one_that_fails_takes_away_the_folders_it_made_and_no_other)
+{
+    const QString kept = folder.filePath("kept");
+    ASSERT_TRUE(QDir().mkpath(kept));
+    transaction locking;
+    ASSERT_TRUE(locking.connect_to_file(path));
+    ASSERT_TRUE(locking.select_row("PRAGMA locking_mode = EXCLUSIVE").found());
+    ASSERT_TRUE(locking.execute("INSERT INTO 发票 VALUES ('00000002')").ok());
+    ASSERT_TRUE(locking.commit());
+
+    for (const QString& into : {backups, kept + "/deeper/201005031200"}) {
+        SCOPED_TRACE(into.toStdString());
+        EXPECT_FALSE(desk.backup(into));
+        EXPECT_FALSE(QFileInfo::exists(into));
+    }
+    EXPECT_EQ(QDir(kept).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::Dirs), QStringList{"kept"});
 }
 
 } // namespace
