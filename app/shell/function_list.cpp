@@ -88,6 +88,15 @@ long function_list::clicked(int xpos, int ypos, int row, const vx::dwobject& dwo
     return answer;
 }
 
+long function_list::keydown(vx::key pressed, unsigned flags)
+{
+    qor_datawindow::keydown(pressed, flags);
+    if (pressed != vx::key::enter || get_row() <= 0)
+        return 0;
+    open_function(get_item(get_row(), u"xiangmu").text());
+    return 1;
+}
+
 void function_list::open_function(const QString& name)
 {
     for (const function_entry& entry : functions) {

@@ -18,6 +18,8 @@ public:
     void constructor() override;
     void buttonclicked(int row, long actionreturncode, const vx::dwobject& dwo) override;
     long clicked(int xpos, int ypos, int row, const vx::dwobject& dwo) override;
+    /// Enter opens the function of the current row, as a click on it does; the arrows move that row.
+    long keydown(vx::key pressed, unsigned flags) override;
 
 private:
     void open_function(const QString& name);

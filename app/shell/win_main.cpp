@@ -28,6 +28,8 @@ win_main::win_main()
     zhuangtai.settishi("打印到: " + vx::default_destination().describe());
     gongneng.set_position(0, 156);
     gongneng.set_size(571, 700);
+    // The list is the frame's one place for the keyboard: it has it when the frame opens.
+    gongneng.set_tab_order(10);
 }
 
 void win_main::open()

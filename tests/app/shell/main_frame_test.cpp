@@ -61,6 +61,34 @@ TEST_F(main_frame, a_cashier_sees_no_master_data_and_the_separator_opens_nothing
     EXPECT_FALSE(marked(1));
 }
 
+// The list answers the keyboard as lists do: the arrows move the marker, Enter opens what it marks.
+TEST_F(main_frame, the_arrows_move_the_marker_and_enter_opens_the_function_a_click_would)
+{
+    open_as(right::cashier);
+    EXPECT_EQ(vx::test::focused_control(), "gongneng") << "the list has the keyboard as the frame opens";
+    vx::test::press(Qt::Key_Tab);
+    EXPECT_EQ(vx::test::focused_control(), "gongneng");
+    for (const auto& [pressed, row] : std::vector<std::pair<Qt::Key, int>>{
+             {Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2}, {Qt::Key_Up, 1}, {Qt::Key_Up, 1}}) {
+        vx::test::press(pressed);
+        EXPECT_EQ(frame->gongneng.get_row(), row);
+        EXPECT_TRUE(marked(row));
+    }
+    for (int down = 0; down < 5; ++down)
+        vx::test::press(Qt::Key_Down);
+    EXPECT_EQ(frame->gongneng.get_row(), 6);
+    vx::test::press(Qt::Key_Return);
+    EXPECT_EQ(vx::open_windows().size(), 1U) << "the separator opens nothing";
+    vx::test::press(Qt::Key_Up);
+    vx::test::press(Qt::Key_Up);
+    vx::test::press(Qt::Key_Up);
+    vx::test::press(Qt::Key_Up);
+    vx::test::press(Qt::Key_Return);
+    ASSERT_NE(vx::find_window("win_shoufeiqingkuang"), nullptr);
+    EXPECT_TRUE(fills_the_client_area("win_shoufeiqingkuang"));
+    EXPECT_EQ(vx::open_windows().size(), 2U);
+}
+
 // A function whose window is open already brings it to the front: its opening, which finds no book
 // of invoice numbers here, does not run again.
 TEST_F(main_frame, opens_each_function_sheet_once_and_brings_it_back_to_the_front)
