@@ -172,9 +172,8 @@ void qor_printpanel::zoom(int step)
 
 void qor_printpanel::save()
 {
-    const std::optional<vx::chosen_file> chosen =
-        vx::save_file_dialog("数据另存为", {}, {{"文本文件(*.TXT)", "*.TXT"}, {"电子表格(*.XLS)", "*.XLS"}},
-                             "XLS");
+    const std::optional<vx::chosen_file> chosen = vx::save_file_dialog(
+        "数据另存为", {}, {{"文本文件(*.TXT)", "*.TXT"}, {"电子表格(*.XLS)", "*.XLS"}}, "XLS");
     if (!chosen)
         return;
     // The name's last three letters, exactly.

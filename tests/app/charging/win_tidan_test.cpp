@@ -54,8 +54,8 @@ TEST_F(win_tidan_test, lists_today_up_to_now_and_answers_the_row_picked_by_enter
                   const QFontMetricsF metrics(label->font());
                   EXPECT_EQ(label->font().pixelSize(), 16) << "12 points";
                   EXPECT_GE(label->x(), 0);
-                  EXPECT_LE(label->x() + metrics.horizontalAdvance("时间：") - metrics.horizontalAdvance("：") +
-                                metrics.boundingRect("：").right() + 2,
+                  EXPECT_LE(label->x() + metrics.horizontalAdvance("时间：") -
+                                metrics.horizontalAdvance("：") + metrics.boundingRect("：").right() + 2,
                             test::find("em_1")->x())
                       << "the label shows whole beside the first time, its colon clear of the field";
                   ASSERT_EQ(list.row_count(), 2);
