@@ -11,7 +11,8 @@ class uo_shoufei;
 /// pinyin initials of an item, and its quantity. A text that fits one item takes it; one that fits
 /// several leaves the line as it was, sends the cashier to the price list to pick, and stops whatever
 /// left the cell (a Tab, a move to another line, a command); one that fits none is refused with a
-/// notice. A quantity of zero or less needs an administrator's authorisation once per form.
+/// notice. A quantity of zero or less, read as the line holds it (to the hundredth), needs an
+/// administrator's authorisation once per form.
 class item_lines : public qor_datawindow {
 public:
     item_lines(uo_shoufei& panel, QString name);

@@ -15,7 +15,18 @@ namespace {
 const QString confirm_void = "您确认要作废当前选择的收费单据吗?";
 const QString never_used = "当前发票还没有使用过,你是否需要作废?";
 
-using uo_shoufei_test = charging_desk;
+class uo_shoufei_test : public charging_desk {
+protected:
+    /// A cashier's new form for 张三, with `code` typed into line 1 and the cursor in its quantity.
+    void cashier_takes(const char* code)
+    {
+        quanxian = right::cashier;
+        open_charging();
+        fill_form("张三", {});
+        type(code);
+        press(Qt::Key_Return);
+    }
+};
 
 TEST_F(uo_shoufei_test, a_receipt_goes_through_without_the_mouse)
 {
@@ -319,11 +330,7 @@ TEST_F(uo_shoufei_test, without_books_the_form_has_no_number_and_nothing_is_char
 // A cashier's refund line needs an administrator's grant, once per form; an administrator needs none.
 TEST_F(uo_shoufei_test, a_quantity_of_zero_or_less_needs_a_grant_once_per_form)
 {
-    quanxian = right::cashier;
-    open_charging();
-    fill_form("张三", {});
-    type("XCG");
-    press(Qt::Key_Return);
+    cashier_takes("XCG");
     test::expect_window("win_shouquan", [](window& grant) { close_window(grant); });
     type("0");
     press(Qt::Key_Return);
@@ -359,6 +366,26 @@ TEST_F(uo_shoufei_test, a_quantity_of_zero_or_less_needs_a_grant_once_per_form)
     fill_form("王五", {{"XDT", "0"}});
     test::expect_no_more_boxes();
     EXPECT_EQ(line_item(1, "数量"), "0");
+}
+
+// The guard reads the quantity as the line holds it, to the hundredth: a typed 0.004 is stored as 0, a
+// line of nothing, and needs the grant as 0 does; 0.005 is a hundredth and needs none.
+TEST_F(uo_shoufei_test, a_quantity_that_the_line_holds_as_zero_needs_a_grant)
+{
+    cashier_takes("XCG");
+    test::expect_window("win_shouquan", [](window& grant) { close_window(grant); });
+    type("0.004");
+    press(Qt::Key_Return);
+    test::expect_no_more_boxes();
+    EXPECT_EQ(focus(), "sf 1 数量");
+    EXPECT_EQ(line_item(1, "数量"), "1") << "refused without the grant";
+
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("0.005");
+    press(Qt::Key_Return);
+    test::expect_no_more_boxes();
+    EXPECT_EQ(line_item(1, "数量"), "0.01");
+    EXPECT_EQ(focus(), "sf 2 收费代码");
 }
 
 TEST_F(uo_shoufei_test, charging_does_not_open_while_a_settlement_window_is_open)
