@@ -16,6 +16,7 @@ item_lines::item_lines(uo_shoufei& panel, QString name)
     if (!set_dataobject(u"dw_shoufeimingxi"))
         throw runtime_fault(fault_code::null_object, "dw_shoufeimingxi is not registered");
     set_quiet_errors(true);
+    set_highlight_current_row(true);
 }
 
 void item_lines::constructor()
@@ -45,9 +46,6 @@ long item_lines::keydown(key pressed, unsigned flags)
 void item_lines::rowfocuschanged(int currentrow)
 {
     qor_datawindow::rowfocuschanged(currentrow);
-    select_row(0, false);
-    if (currentrow >= 1)
-        select_row(currentrow, true);
     panel_.line_changed();
 }
 

@@ -12,6 +12,7 @@ price_list::price_list(uo_shoufei& panel, QString name)
     if (!set_dataobject(u"dw_shoufeijiage"))
         throw runtime_fault(fault_code::null_object, "dw_shoufeijiage is not registered");
     set_quiet_errors(true);
+    set_highlight_current_row(true);
     set_vertical_scroll_bar(true);
 }
 
@@ -39,7 +40,7 @@ int price_list::narrow(const QString& typed)
     const int left = filter();
     if (left > 0)
         set_row(1);
-    highlight(get_row());
+    highlight_current_row();
     return left;
 }
 
@@ -51,7 +52,7 @@ void price_list::clear_narrowing()
         (void)set_filter(u"");
         filter();
     }
-    highlight(get_row());
+    highlight_current_row();
 }
 
 long price_list::keydown(key pressed, unsigned flags)
@@ -68,20 +69,7 @@ void price_list::getfocus()
     qor_datawindow::getfocus();
     if (get_row() < 1 && row_count() > 0)
         set_row(1);
-    highlight(get_row());
-}
-
-void price_list::rowfocuschanged(int currentrow)
-{
-    qor_datawindow::rowfocuschanged(currentrow);
-    highlight(currentrow);
-}
-
-void price_list::highlight(int row)
-{
-    select_row(0, false);
-    if (row >= 1)
-        select_row(row, true);
+    highlight_current_row();
 }
 
 } // namespace desk

@@ -23,11 +23,8 @@ public:
 
     long keydown(key pressed, unsigned flags) override;
     void getfocus() override;
-    void rowfocuschanged(int currentrow) override;
 
 private:
-    void highlight(int row);
-
     uo_shoufei& panel_;
 };
 

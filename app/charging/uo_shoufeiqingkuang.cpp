@@ -21,6 +21,7 @@ uo_shoufeiqingkuang::receipt_list::receipt_list(control_host& host, QString name
                             data_object.toString().toStdString() + " is not registered");
     set_vertical_scroll_bar(true);
     set_layout_beside_scroll_bar(true);
+    set_highlight_current_row(true);
 }
 
 void uo_shoufeiqingkuang::receipt_list::constructor()
@@ -43,14 +44,6 @@ void uo_shoufeiqingkuang::receipt_list::constructor()
     setuselayout(2, true);
     setconstraint(3, "H", {"汇总,    1,1,1,1,2,2,0,0,0,0,0,0,", "汇总合计,1,2,1,1,2,2,0,0,1,0,0,1,"});
     setuselayout(3, true);
-}
-
-void uo_shoufeiqingkuang::receipt_list::rowfocuschanged(int currentrow)
-{
-    qor_datawindow::rowfocuschanged(currentrow);
-    select_row(0, false);
-    if (currentrow >= 1)
-        select_row(currentrow, true);
 }
 
 uo_shoufeiqingkuang::period_time::period_time(uo_shoufeiqingkuang& panel, QString name, bool start)

@@ -27,7 +27,6 @@ private:
     struct receipt_list : qor_datawindow {
         receipt_list(control_host& host, QString name, QStringView data_object, int department_weight);
         void constructor() override;
-        void rowfocuschanged(int currentrow) override;
         int department_weight;
     };
     /// The time of one end of the period.

@@ -26,6 +26,7 @@ void place(control& made, rect at, const QString& text = {})
 void win_tidan::receipt_list::constructor()
 {
     qor_datawindow::constructor();
+    set_highlight_current_row(true);
     set_transaction(sqlca);
     retrieve({datetime(today()), now()});
 }
@@ -45,14 +46,6 @@ long win_tidan::receipt_list::doubleclicked(int xpos, int ypos, int row, const d
     if (row > 0)
         static_cast<win_tidan&>(parent_window()).confirm();
     return 0;
-}
-
-void win_tidan::receipt_list::rowfocuschanged(int currentrow)
-{
-    qor_datawindow::rowfocuschanged(currentrow);
-    select_row(0, false);
-    if (currentrow >= 1)
-        select_row(currentrow, true);
 }
 
 win_tidan::command::command(win_tidan& dialog, QString name, void (win_tidan::*act)())

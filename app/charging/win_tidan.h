@@ -30,7 +30,6 @@ private:
         void constructor() override;
         long keydown(key pressed, unsigned flags) override;
         long doubleclicked(int xpos, int ypos, int row, const dwobject& dwo) override;
-        void rowfocuschanged(int currentrow) override;
     };
     /// A button of the dialog, which runs one of its steps when clicked.
     struct command : picture_button {

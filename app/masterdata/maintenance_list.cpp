@@ -11,6 +11,7 @@ maintenance_list::maintenance_list(vx::control_host& host, QString name, QString
 {
     (void)set_dataobject(data_object);
     set_quiet_errors(true);
+    set_highlight_current_row(true);
     set_vertical_scroll_bar(true);
 }
 
@@ -19,13 +20,6 @@ void maintenance_list::constructor()
     qor_datawindow::constructor();
     set_transaction(vx::sqlca);
     retrieve();
-}
-
-void maintenance_list::rowfocuschanged(int currentrow)
-{
-    qor_datawindow::rowfocuschanged(currentrow);
-    select_row(0, false);
-    select_row(currentrow, true);
 }
 
 long maintenance_list::keydown(vx::key pressed, unsigned flags)

@@ -13,7 +13,6 @@ public:
     maintenance_list(vx::control_host& host, QString name, QStringView data_object, bool enter_as_tab);
 
     void constructor() override;
-    void rowfocuschanged(int currentrow) override;
     long keydown(vx::key pressed, unsigned flags) override;
 
     /// Adds an empty row at the end and brings it into view; the cashier fills it in and saves.

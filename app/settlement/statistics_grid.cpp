@@ -8,6 +8,7 @@ statistics_grid::statistics_grid(control_host& host, QString name) : qor_datawin
 {
     static_cast<void>(set_dataobject(u"dw_tongji_group"));
     set_quiet_errors(true);
+    set_highlight_current_row(true);
     set_vertical_scroll_bar(true);
     set_layout_beside_scroll_bar(true);
     set_tab_order(50);
@@ -30,13 +31,6 @@ void statistics_grid::constructor()
     setuselayout(2, true);
     setconstraint(3, "H", {"合计, 1,1,1,1,2,2,0,0,1,0,0,1,"});
     setuselayout(3, true);
-}
-
-void statistics_grid::rowfocuschanged(int currentrow)
-{
-    qor_datawindow::rowfocuschanged(currentrow);
-    select_row(0, false);
-    select_row(currentrow, true);
 }
 
 } // namespace desk

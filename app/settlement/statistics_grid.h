@@ -14,7 +14,6 @@ public:
     statistics_grid(control_host& host, QString name);
 
     void constructor() override;
-    void rowfocuschanged(int currentrow) override;
 };
 
 } // namespace desk

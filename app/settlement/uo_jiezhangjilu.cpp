@@ -48,6 +48,7 @@ uo_jiezhangjilu::records_list::records_list(uo_jiezhangjilu& holder, QString nam
 {
     static_cast<void>(set_dataobject(u"dw_jiezhangjilu"));
     set_quiet_errors(true);
+    set_highlight_current_row(true);
     set_vertical_scroll_bar(true);
     set_layout_beside_scroll_bar(true);
 }
@@ -74,8 +75,6 @@ void uo_jiezhangjilu::records_list::constructor()
 void uo_jiezhangjilu::records_list::rowfocuschanged(int currentrow)
 {
     qor_datawindow::rowfocuschanged(currentrow);
-    select_row(0, false);
-    select_row(currentrow, true);
     holder_.command("ROWCHANGED");
 }
 

@@ -67,6 +67,20 @@ void qor_datawindow::setreadonly(bool tf)
     static_cast<void>(modify(tf ? u"DataWindow.ReadOnly='YES'" : u"DataWindow.ReadOnly='NO'"));
 }
 
+void qor_datawindow::highlight_current_row()
+{
+    select_row(0, false);
+    if (const int current = get_row(); current >= 1)
+        select_row(current, true);
+}
+
+void qor_datawindow::rowfocuschanged(int currentrow)
+{
+    vx::datawindow::rowfocuschanged(currentrow);
+    if (highlight_current_row_)
+        highlight_current_row();
+}
+
 const stru_layout_datawindow& qor_datawindow::layout(int paneltype) const
 {
     const std::size_t slot = slot_of(paneltype);

@@ -60,6 +60,14 @@ public:
     /// for a panel whose layout is off.
     void setlayout(const stru_datawindowpanel& panel, int newwidth, int newheight);
     void setreadonly(bool tf);
+    /// A list that marks where the cashier stands: from then on the current row, and it alone, is
+    /// highlighted whenever the current row changes. Off by default.
+    void set_highlight_current_row(bool on) { highlight_current_row_ = on; }
+    /// Highlights the current row alone, or no row where none is current; for a change of rows that
+    /// raises no row change, such as a filter that keeps the current row's number.
+    void highlight_current_row();
+    /// Highlights the new current row where the list marks it (set_highlight_current_row).
+    void rowfocuschanged(int currentrow) override;
 
     /// The layout state of one panel, from 1: empty for a panel that no strings described.
     const stru_layout_datawindow& layout(int paneltype) const;
@@ -93,4 +101,5 @@ private:
     QString ordercolumn_;
     QString sorttype_ = "a";
     bool beside_scroll_bar_ = false;
+    bool highlight_current_row_ = false;
 };

@@ -46,14 +46,7 @@ protected:
 
     QString current_code() const { return window->list.get_item(window->list.get_row(), u"编号").text(); }
 
-    std::vector<int> highlighted() const
-    {
-        std::vector<int> rows;
-        for (int row = 1; row <= window->list.row_count(); ++row)
-            if (window->list.is_selected(row))
-                rows.push_back(row);
-        return rows;
-    }
+    std::vector<int> highlighted() const { return highlighted_rows(window->list); }
 
     list_window* window = nullptr;
 };

@@ -10,6 +10,8 @@
 
 #include <QTemporaryDir>
 
+#include <vector>
+
 // A list of operators as the desk shows them: labels over columns, laid out by constraint strings
 // in two panels of the header's letter, striped, with the current row highlighted.
 
@@ -52,6 +54,7 @@ public:
     {
         static_cast<void>(set_dataobject(u"d_operators_list"));
         set_transaction(vx::sqlca);
+        set_highlight_current_row(true);
     }
 
     void constructor() override
@@ -66,14 +69,17 @@ public:
                        "备注,    1,3,1,1,2,2,0,0,1,0,0,1,"});
         setuselayout(2, true);
     }
-
-    void rowfocuschanged(int currentrow) override
-    {
-        qor_datawindow::rowfocuschanged(currentrow);
-        select_row(0, false);
-        select_row(currentrow, true);
-    }
 };
+
+/// The rows of a list that are highlighted, from the top.
+inline std::vector<int> highlighted_rows(const vx::datawindow& list)
+{
+    std::vector<int> rows;
+    for (int row = 1; row <= list.row_count(); ++row)
+        if (list.is_selected(row))
+            rows.push_back(row);
+    return rows;
+}
 
 class list_window : public host_window {
 public:
