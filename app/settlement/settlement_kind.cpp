@@ -45,6 +45,7 @@ const settlement_kind daily_settlement{
     .find_prompt = "请输入结帐日期时间段!",
     .title_after_settling = "收入结帐报表",
     .title_on_reprint = "收入日结帐报表",
+    .follows_every_kind = true,
     .future_checked_first = true,
     .future_refusal = "您输入的结帐日期不能大于当前日期!",
     .delete_refusal = "该日期结帐之后已经有过结帐操作,您不能删除该结帐记录!",
@@ -92,9 +93,21 @@ const settlement_kind yearly_settlement{
     .panel_text = "********每年结帐********",
 };
 
+namespace {
+const settlement_kind* const kinds[] = {&daily_settlement, &monthly_settlement, &yearly_settlement};
+} // namespace
+
+int rolled_up_into(const settlement_kind& kind)
+{
+    for (const settlement_kind* above : kinds)
+        if (above->lower_length == kind.flag_length)
+            return above->flag_length;
+    return 0;
+}
+
 const settlement_kind* kind_of_code(QStringView code)
 {
-    for (const settlement_kind* kind : {&daily_settlement, &monthly_settlement, &yearly_settlement})
+    for (const settlement_kind* kind : kinds)
         if (code == kind->code)
             return kind;
     return nullptr;

@@ -35,6 +35,9 @@ struct settlement_kind {
     QString title_after_settling;
     QString title_on_reprint;
 
+    /// A day's flag must follow the flags of every kind, a later month's or year's too; a roll-up's only
+    /// those of its own kind.
+    bool follows_every_kind = false;
     /// The daily settlement refuses a future day before it looks for duplicates; the roll-ups the
     /// other way round, so that a month both settled and to come is called a duplicate.
     bool future_checked_first = false;
@@ -58,6 +61,9 @@ struct settlement_kind {
 extern const settlement_kind daily_settlement;
 extern const settlement_kind monthly_settlement;
 extern const settlement_kind yearly_settlement;
+
+/// The flag length of the kind that rolls `kind` up: 6 for a day, 4 for a month, 0 for a year.
+int rolled_up_into(const settlement_kind& kind);
 
 /// The kind of a picker code, exactly as written; null for any other code.
 const settlement_kind* kind_of_code(QStringView code);

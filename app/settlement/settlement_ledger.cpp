@@ -23,13 +23,16 @@ const QString line_amounts =
 const QString voided =
     "SELECT COUNT(发票编号) FROM 发票记录 WHERE 发生时间 >= ?1 AND 发生时间 <= ?2 AND 作废 = '1'";
 
-// A day follows every flag of every kind and no day's period; ?1 the day's flag, ?2 and ?3 its period.
-const QString earlier_days = "SELECT COUNT(*) FROM 结帐记录 WHERE 标志 >= ?1 OR (LENGTH(标志) = 8 AND "
-                             "开始时间 <= ?3 AND 截止时间 >= ?2)";
-// A roll-up follows every flag of its kind and no range of it; ?1 its flag, ?2 and ?3 its range, ?4 its
-// flag length.
-const QString earlier_rollups = "SELECT COUNT(*) FROM 结帐记录 WHERE LENGTH(标志) = ?4 AND "
-                                "(标志 >= ?1 OR (开始标志 <= ?3 AND 截止标志 >= ?2))";
+// A settlement follows the flags before it, and holds nothing that a settlement of its kind or above it
+// holds already: its period overlaps none of theirs, its range (a roll-up's) none of its kind's, and no
+// range of the kind above takes its flag in. A day or month deleted while a roll-up above covers it so
+// cannot come back under another flag, booked twice, nor under its own with more, which no roll-up
+// holds. ?1 its flag, ?2 and ?3 its period, ?4 and ?5 its range (null for a day), ?6 its flag length,
+// ?7 1 where it follows the flags of every kind, ?8 the flag length of the kind above it.
+const QString earlier_or_overlapping =
+    "SELECT COUNT(*) FROM 结帐记录 WHERE (标志 >= ?1 AND (?7 OR LENGTH(标志) = ?6)) OR (LENGTH(标志) <= ?6 "
+    "AND 开始时间 <= ?3 AND 截止时间 >= ?2) OR (LENGTH(标志) = ?6 AND 开始标志 <= ?5 AND 截止标志 >= ?4) OR "
+    "(LENGTH(标志) = ?8 AND 开始标志 <= ?1 AND 截止标志 >= ?1)";
 
 // 结帐时间 is the key by which a deletion finds its row, so a taken second gives way to the next free one.
 const QString record =
@@ -84,12 +87,12 @@ lookup<decimal> amount_of(transaction& books, const settlement_kind& kind, const
 }
 
 lookup<std::int64_t> earlier_settlements(transaction& books, const settlement_kind& kind,
-                                         const settlement_row& entry)
+                                         const settlement_row& entry, const value& range_begin,
+                                         const value& range_end)
 {
-    if (!kind.rolls_up())
-        return look_up_count(books, earlier_days, {entry.flag, entry.begin, entry.end});
-    return look_up_count(books, earlier_rollups,
-                         {entry.flag, entry.begin_flag, entry.end_flag, kind.flag_length});
+    return look_up_count(books, earlier_or_overlapping,
+                         {entry.flag, entry.begin, entry.end, range_begin, range_end, kind.flag_length,
+                          kind.follows_every_kind, rolled_up_into(kind)});
 }
 
 } // namespace
@@ -135,8 +138,10 @@ settlement_outcome settle(transaction& books, const settlement_kind& kind, const
         if (!read_period(books, kind, row, entry))
             return false;
 
+        const value range_begin = kind.rolls_up() ? value(entry.begin_flag) : value();
+        const value range_end = kind.rolls_up() ? value(entry.end_flag) : value();
         const bool future = flag > flag_of(today(), kind.flag_length);
-        const lookup<std::int64_t> earlier = earlier_settlements(books, kind, entry);
+        const lookup<std::int64_t> earlier = earlier_settlements(books, kind, entry, range_begin, range_end);
         if (earlier.failed)
             return false;
         if (future && kind.future_checked_first)
@@ -163,8 +168,6 @@ settlement_outcome settle(transaction& books, const settlement_kind& kind, const
         // A period whose lines, or whose lower settlements, add up to nothing books 0.00, so that every
         // stored amount adds up.
         entry.amount = amount.found.value_or(decimal());
-        const value range_begin = kind.rolls_up() ? value(entry.begin_flag) : value();
-        const value range_end = kind.rolls_up() ? value(entry.end_flag) : value();
         const write_result written =
             books.execute(record, {entry.begin, entry.end, entry.begin_number, entry.end_number,
                                    entry.operator_name, entry.amount, entry.flag, range_begin, range_end});

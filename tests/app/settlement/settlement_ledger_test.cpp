@@ -247,5 +247,76 @@ TEST_F(rollup_ledger, rolls_a_year_up_from_its_first_month_to_its_december_acros
     EXPECT_EQ(settle(yearly_settlement, year, "2011").notice, "您输入的结帐时间可能重复结帐,请核对后再结帐!");
 }
 
+// The last two days of 2026 charged and settled at the desk, after a day settled before, and rolled up
+// into the month of December and the year 2026 on the first morning of 2027.
+class covered_day : public settlement_books {
+protected:
+    covered_day()
+    {
+        store_settlement("20261229", "2026-12-29 08:00:00", "2026-12-29 18:00:00", "", "", "0");
+        for (const char* day : {"2026-12-30", "2026-12-31"}) {
+            clock.set(at((QString(day) + " 09:00:00").toUtf8()));
+            charge({line("XCG", "1", "12.5"), line("GGN", "0.5", "35.3")});
+            clock.set(at((QString(day) + " 18:00:00").toUtf8()));
+            EXPECT_EQ(settle(daily_settlement, proposed_row(daily_settlement)).verdict, verdict::accepted);
+        }
+        clock.set(at("2027-01-01 09:30:00"));
+        EXPECT_EQ(settle(monthly_settlement, december).verdict, verdict::accepted);
+        EXPECT_EQ(settle(yearly_settlement, year).verdict, verdict::accepted);
+    }
+
+    QString amount_of(const char* flag)
+    {
+        return scalar("select printf('%.2f', 结帐金额) from 结帐记录 where 标志 = ?1", {QString(flag)})
+            .text();
+    }
+
+    const condition_row december{at("2026-12-29 00:00:00"), at("2026-12-31 00:00:00"), "", ""};
+    const condition_row year{at("2026-12-01 00:00:00"), at("2026-12-01 00:00:00"), "", ""};
+    const QString duplicate = "您输入的结帐时间可能重复结帐,请核对后再结帐!";
+};
+
+TEST_F(covered_day, is_not_booked_again_while_a_roll_up_above_holds_it)
+{
+    ASSERT_EQ(delete_latest(daily_settlement).verdict, verdict::accepted);
+    clock.set(at("2027-01-01 10:00:00"));
+    charge({line("XDT", "1", "20")});
+    clock.set(at("2027-01-01 13:00:00"));
+    const condition_row again = proposed_row(daily_settlement);
+    ASSERT_EQ(moment_text(again.begin), "2026-12-31 09:00:00");
+    // Under the day proposed, January's month would take 31 December in too; under 31 December itself,
+    // the receipt charged since would be in no month.
+    for (const char* day : {"2027-01-01", "2026-12-31"})
+        EXPECT_EQ(settle(daily_settlement, again, day).notice, duplicate) << day;
+    // Nor may a day that the month's range takes in come back with other receipts.
+    const condition_row since{at("2027-01-01 10:00:00"), at("2027-01-01 13:00:00"), "00000003", "00000003"};
+    EXPECT_EQ(settle(daily_settlement, since, "2026-12-31").notice, duplicate);
+
+    ASSERT_EQ(delete_latest(monthly_settlement).verdict, verdict::accepted);
+    const condition_row december_again{at("2026-12-29 00:00:00"), at("2026-12-30 00:00:00"), "", ""};
+    for (const char* month : {"2026-12", "2027-01"})
+        EXPECT_EQ(settle(monthly_settlement, december_again, month).notice, duplicate) << month;
+    // The year alone still holds the day.
+    EXPECT_EQ(settle(daily_settlement, again, "2027-01-01").notice, duplicate);
+    EXPECT_EQ(rows("结帐记录"), 3);
+}
+
+TEST_F(covered_day, is_settled_again_once_the_roll_ups_above_it_are_gone_newest_first)
+{
+    EXPECT_EQ(amount_of("2026"), "60.30");
+    for (const settlement_kind* kind : {&yearly_settlement, &monthly_settlement, &daily_settlement})
+        ASSERT_EQ(delete_latest(*kind).verdict, verdict::accepted) << kind->code.toStdString();
+    clock.set(at("2027-01-01 10:00:00"));
+    charge({line("XDT", "1", "20")});
+    clock.set(at("2027-01-01 10:30:00"));
+    ASSERT_EQ(settle(daily_settlement, proposed_row(daily_settlement), "2026-12-31").verdict,
+              verdict::accepted);
+    ASSERT_EQ(settle(monthly_settlement, december).verdict, verdict::accepted);
+    ASSERT_EQ(settle(yearly_settlement, year).verdict, verdict::accepted);
+    EXPECT_EQ(amount_of("20261231"), "50.15");
+    EXPECT_EQ(amount_of("202612"), "80.30");
+    EXPECT_EQ(amount_of("2026"), "80.30");
+}
+
 } // namespace
 } // namespace desk

@@ -66,6 +66,20 @@ desk::settlement_outcome settlement_books::settle(const desk::settlement_kind& k
     return desk::settle(vx::sqlca, kind, row, flag.value_or(""), shoufeirenyuan);
 }
 
+desk::deletion_ruling settlement_books::delete_latest(const desk::settlement_kind& kind)
+{
+    vx::data_store list{u"dw_jiezhangjilu"};
+    list.set_transaction(vx::sqlca);
+    const int latest = list.retrieve({"0", "9", kind.flag_length});
+    if (latest < 1)
+        return {};
+    const desk::deletion_ruling ruling = desk::may_delete(vx::sqlca, kind, list.item(latest, u"标志").text());
+    if (ruling.verdict != desk::verdict::accepted)
+        return ruling;
+    list.delete_row(latest);
+    return desk::save_deletions(vx::sqlca, kind, list);
+}
+
 void settlement_books::store_settlement(const QString& flag, const QString& begin, const QString& end,
                                         const QString& first, const QString& last, const char* amount,
                                         const QString& begin_flag, const QString& end_flag)

@@ -3,6 +3,7 @@
 #include "app/charging/receipt.h"
 #include "app/common/desk.h"
 #include "app/settlement/condition_row.h"
+#include "app/settlement/settlement_deletion.h"
 #include "app/settlement/settlement_kind.h"
 #include "app/settlement/settlement_ledger.h"
 #include "charging_books.h"
@@ -31,6 +32,9 @@ protected:
     /// empty) and settles.
     desk::settlement_outcome settle(const desk::settlement_kind& kind, const desk::condition_row& row,
                                     const QString& picked = {});
+
+    /// Deletes the latest settlement of a kind as the records list does: guarded, staged and saved.
+    desk::deletion_ruling delete_latest(const desk::settlement_kind& kind);
 
     /// A row of 结帐记录 stored directly; `amount` null for none.
     void store_settlement(const QString& flag, const QString& begin, const QString& end, const QString& first,
