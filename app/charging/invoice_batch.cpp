@@ -1,6 +1,7 @@
 #include "app/charging/invoice_batch.h"
 
 #include "app/charging/changed_one.h"
+#include "app/charging/charging_notices.h"
 #include "app/charging/invoice_number.h"
 
 namespace desk {
@@ -9,8 +10,7 @@ namespace {
 
 const QString in_use = "select 当前票号, 起始编号, 截止编号 from 发票使用情况 where 状态 = '使用中'";
 
-const notice no_books{"错误", "当前没有可以使用的发票数据,请检查是否有发票记录!"};
-const notice unwritable{"错误", "系统在更新您的发票使用情况时出现错误!", true};
+const notice unwritable{"错误", book_unwritable, true};
 const notice unreadable{"错误", "系统在读取您的发票使用情况时出现错误!", true};
 
 // The book in use after `current` was consumed: the next number, or closed past its end.
@@ -60,7 +60,7 @@ bool choose(transaction& database, number_choice& choice)
             case opening::opened:
                 continue;
             case opening::no_book:
-                choice.failure = no_books;
+                choice.failure = no_invoice_left;
                 return true;
             case opening::failed:
                 choice.failure = unwritable;

@@ -1,6 +1,7 @@
 #include "app/charging/receipt_store.h"
 
 #include "app/charging/changed_one.h"
+#include "app/charging/charging_notices.h"
 #include "app/charging/invoice_batch.h"
 #include "runtime/core/runtime_fault.h"
 
@@ -12,14 +13,11 @@ namespace desk {
 namespace {
 
 const notice stored_already{"提示", "当前收费单据已经保存过,您不能再次收费!"};
-const notice without_number{"错误", "当前没有可以使用的发票数据,请检查是否有发票记录!"};
 const notice without_lines{"提示", "您没有输入收费记录,请输入收费记录后再收费!"};
-const notice beyond_reach{"错误", "请检查您输入的收费项目是否有错误,然后再试!"};
 const notice header_unsaved{"错误", "您在保存发票单据时出现错误!", true};
 const notice lines_unsaved{"错误", "您在保存该收费单据时出现错误!", true};
 const notice number_unsaved{"错误", "系统在保存您的发票编号时出现错误!", true};
-const notice voided_already{"提示", "当前收费单据已经被作废过,您不能再次作废!"};
-const notice void_unsaved{"提示", "系统在更新您的发票使用情况时出现错误!"};
+const notice void_unsaved{"提示", book_unwritable};
 const notice unused_unsaved{"错误", "您在作废当前发票时出现错误!", true};
 
 // The books add amounts up in 64-bit ten-thousandths of a yuan: a line or a receipt of ten billion
@@ -153,10 +151,10 @@ outcome chargeable(transaction& database, const receipt& form)
     if (state == header_state::charged || state == header_state::voided)
         return {stored_already};
     if (form.header.number.trimmed().isEmpty())
-        return {without_number};
+        return {no_invoice_left};
     for (const receipt_line& line : form.lines) {
         if (line.counts())
-            return within_reach(form.lines) ? outcome{} : outcome{beyond_reach};
+            return within_reach(form.lines) ? outcome{} : outcome{items_in_error};
     }
     return {without_lines};
 }

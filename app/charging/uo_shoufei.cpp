@@ -1,6 +1,7 @@
 #include "app/charging/uo_shoufei.h"
 
 #include "app/charging/charging_form.h"
+#include "app/charging/charging_notices.h"
 #include "app/charging/invoice_batch.h"
 #include "app/charging/receipt_store.h"
 #include "app/charging/tell.h"
@@ -38,7 +39,7 @@ void uo_shoufei::huanpiao()
 {
     if (fp.row_count() >= 1) {
         receipt_header shown = form_of(fp.store(), sf.store()).header;
-        if (offers_void(sqlca, shown) && ask("当前发票还没有使用过,你是否需要作废?")) {
+        if (offers_void(sqlca, shown) && ask(void_unused_question)) {
             if (const outcome voided = void_unused_number(sqlca, shown); !voided.ok()) {
                 tell(*voided.failure);
                 return;

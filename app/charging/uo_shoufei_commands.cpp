@@ -1,6 +1,7 @@
 // The charging panel's commands, as its bar raises them.
 
 #include "app/charging/charging_form.h"
+#include "app/charging/charging_notices.h"
 #include "app/charging/receipt_print.h"
 #include "app/charging/receipt_store.h"
 #include "app/charging/tell.h"
@@ -46,12 +47,12 @@ void uo_shoufei::void_form()
         return;
     receipt_header shown = form_of(fp.store(), sf.store()).header;
     if (fp.row_count() < 1 || shown.voided) {
-        tell({"提示", "当前收费单据已经被作废过,您不能再次作废!"});
+        tell(voided_already);
         return;
     }
     if (!ask("您确认要作废当前选择的收费单据吗?") || shown.number.trimmed().isEmpty())
         return;
-    if (state_of(sqlca, shown) == header_state::unstored && !ask("当前发票还没有使用过,你是否需要作废?"))
+    if (state_of(sqlca, shown) == header_state::unstored && !ask(void_unused_question))
         return;
     if (const outcome voided = void_receipt(sqlca, shown); !voided.ok()) {
         tell(*voided.failure);
@@ -68,7 +69,7 @@ void uo_shoufei::charge()
     if (fp.accept_text() == -1 || sf.accept_text() == -1) {
         // A code with several items waits for the cashier to pick one in the price list first.
         if (!picking_)
-            tell({"错误", "请检查您输入的收费项目是否有错误,然后再试!"});
+            tell(items_in_error);
         return;
     }
     receipt form = form_of(fp.store(), sf.store());

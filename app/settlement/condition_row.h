@@ -39,6 +39,10 @@ struct [[nodiscard]] condition_check {
     condition_row row;
 };
 
+/// What a refused start or end says, whatever the kind of settlement.
+inline const QString wrong_begin_time = "您输入的开始时间错误,请重新输入!";
+inline const QString wrong_end_time = "您输入的截止时间错误,请重新输入!";
+
 /// The typed value is refused; `notice` says why.
 inline condition_check refuse_value(const QString& notice)
 {

@@ -24,8 +24,6 @@ const QString wrong_begin_number = "您输入的开始发票编号错误,请重�
 const QString begin_number_too_late = "您输入的开始编号错误,请重新输入!";
 const QString wrong_end_number = "您输入的截止发票编号错误,请重新输入!";
 const QString end_number_too_early = "您输入的截止编号错误,请重新输入!";
-const QString wrong_begin = "您输入的开始时间错误,请重新输入!";
-const QString wrong_end = "您输入的截止时间错误,请重新输入!";
 
 condition_check check_number(transaction& books, condition_row row, bool begin, const QString& number)
 {
@@ -43,7 +41,7 @@ condition_check check_number(transaction& books, condition_row row, bool begin, 
 
 condition_check check_time(transaction& books, condition_row row, bool begin, QStringView typed)
 {
-    const QString& refusal = begin ? wrong_begin : wrong_end;
+    const QString& refusal = begin ? wrong_begin_time : wrong_end_time;
     const std::optional<datetime> time = parse_datetime(typed.trimmed());
     if (!time || (!begin && *time > now()))
         return refuse_value(refusal);

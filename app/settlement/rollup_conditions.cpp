@@ -21,8 +21,6 @@ const QString begin_number_at_or_after =
 const QString end_number_at_or_before =
     "SELECT 截止票号 FROM 结帐记录 WHERE LENGTH(标志) = ?2 AND 标志 <= ?1 ORDER BY 标志 DESC LIMIT 1";
 
-const QString wrong_begin = "您输入的开始时间错误,请重新输入!";
-const QString wrong_end = "您输入的截止时间错误,请重新输入!";
 const QString begin_settled = "您输入的开始时间错误,可能会对某些单据重复结帐!";
 const QString end_settled = "您输入的截止时间错误,可能会对某些单据重复结帐!";
 
@@ -63,7 +61,7 @@ condition_check check_rollup(transaction& books, const settlement_kind& kind, co
     const bool begin = column == condition_column::begin;
     if (!begin && column != condition_column::end)
         return accept_value(row);
-    const QString& refusal = begin ? wrong_begin : wrong_end;
+    const QString& refusal = begin ? wrong_begin_time : wrong_end_time;
     const std::optional<date> day = typed_day(typed);
     if (!day)
         return refuse_value(refusal);

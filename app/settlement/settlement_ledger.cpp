@@ -43,8 +43,6 @@ const QString record =
     "FROM 秒";
 const QString recorded_at = "SELECT 结帐时间 FROM 结帐记录 WHERE 标志 = ?1";
 
-const QString wrong_end = "您输入的截止时间错误,请重新输入!";
-
 lookup<decimal> sum_of_units(transaction& books, const QString& sql, const parameters& bound, int places)
 {
     const lookup<value> units = look_up(books, sql, bound);
@@ -151,7 +149,7 @@ settlement_outcome settle(transaction& books, const settlement_kind& kind, const
         if (future)
             return refuse(kind.future_refusal);
         if (!kind.rolls_up() && entry.end > now())
-            return refuse(wrong_end);
+            return refuse(wrong_end_time);
         if (kind.rolls_up()) {
             if (!entry.end_flag.endsWith(kind.closing_lower))
                 return refuse(kind.closing_refusal);
