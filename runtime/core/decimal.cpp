@@ -116,15 +116,13 @@ std::optional<decimal> decimal::parse(QStringView text)
         ++count;
         if (places >= 0)
             ++places;
-        if (units > wide(most) + 1 || places > max_places)
+        if (units >= power_of_ten(max_digits) || places > max_places)
             return std::nullopt;
     }
     if (count == 0)
         return std::nullopt;
     if (negative)
         units = -units;
-    if (!fits(units))
-        return std::nullopt;
     return from_units(static_cast<std::int64_t>(units), std::max(places, 0));
 }
 

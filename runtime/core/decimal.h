@@ -14,13 +14,17 @@ namespace vx {
 class decimal {
 public:
     static constexpr int max_places = 12;
+    /// The most digits a typed number may have, leading zeros aside. Any two such numbers add and
+    /// subtract without overflow, so a figure too long for that is no number at all, never a fault.
+    static constexpr int max_digits = 18;
 
     constexpr decimal() = default;
     constexpr decimal(std::integral auto whole) : units_(whole) {}
 
     /// from_units(1470, 2) is 14.70.
     static decimal from_units(std::int64_t units, int places);
-    /// Reads "12", "-0.5", "+.50" or "3.", with blanks around it. Nothing for other or overlong text.
+    /// Reads "12", "-0.5", "+.50" or "3.", with blanks around it. Nothing for other text, for more
+    /// than max_places places or for more than max_digits digits.
     static std::optional<decimal> parse(QStringView text);
 
     decimal rounded(int places) const;

@@ -56,6 +56,24 @@ TEST(win_shoufei, shows_the_exact_change_and_goes_on_to_confirm)
     }
 }
 
+// The smallest 64-bit number reads back exactly, but taking the amount due from it overflowed and the
+// desk closed with its fault box, losing the form. An amount too long to reckon with is no number.
+TEST(win_shoufei, an_amount_too_long_to_reckon_with_counts_as_no_number)
+{
+    for (const char* received :
+         {"-9223372036854775808", "9223372036854775807", "1000000000000000000", "-99999999999999999999.99"}) {
+        EXPECT_EQ(pay("35.5",
+                      [&] {
+                          test::type(received);
+                          test::press(Qt::Key_Return);
+                          EXPECT_EQ(change_shown(), "-35.5") << received;
+                          EXPECT_EQ(test::focused_control(), "cb_1");
+                          test::press_access_key('Q');
+                      }),
+                  "1");
+    }
+}
+
 TEST(win_shoufei, answers_cancel_with_0_and_esc_with_nothing_wherever_the_cursor_is)
 {
     EXPECT_EQ(pay("12.5", [] { test::press_access_key('X'); }), "0");

@@ -45,9 +45,14 @@ TEST(decimal, parses_the_forms_people_type)
         {"  14.70\t", "14.7"},
         {"-0", "0"},
         {"0.000000000001", "0.000000000001"},
-        {"9223372036854775807", "9223372036854775807"},
-        {"-9223372036854775808", "-9223372036854775808"},
-        {"9223372036854775808", nullptr},
+        {"999999999999999999", "999999999999999999"},
+        {"-999999.999999999999", "-999999.999999999999"},
+        {"0000000000000000000000012.5", "12.5"},
+        {"1000000000000000000", nullptr},
+        {"-99999999999999999.99", nullptr},
+        {"9223372036854775807", nullptr},
+        {"-9223372036854775808", nullptr},
+        {"123456789012345678901234567890", nullptr},
         {"0.0000000000001", nullptr},
         {"", nullptr},
         {".", nullptr},
@@ -114,13 +119,28 @@ TEST(decimal, divides_to_as_many_places_as_fit)
         {"1", "4", "0.25"},
         {"7.5", "-2.5", "-3"},
         {"100000000", "3", "33333333.33333333333"},
-        {"9223372036854775807", "1", "9223372036854775807"},
-        {"9223372036854775807", "2", "4611686018427387904"},
+        {"999999999999999999", "1", "999999999999999999"},
+        {"999999999999999999", "2", "499999999999999999.5"},
         {"1", "0.000000000003", "333333333333.3333333"},
     };
     for (const auto& test : cases)
         EXPECT_EQ((number(test.left) / number(test.right)).text(), test.quotient)
             << test.left << " / " << test.right;
+}
+
+// What a cashier types becomes a decimal only where the desk can go on reckoning with it: the
+// difference of the longest amounts that read as numbers is still a number, never a fault.
+TEST(decimal, any_two_typed_numbers_add_and_subtract)
+{
+    const char* extremes[] = {"999999999999999999", "-999999999999999999", "0.000000000001",
+                              "-999999.999999999999", "35.5"};
+    for (const char* left : extremes) {
+        for (const char* right : extremes) {
+            EXPECT_NO_THROW((void)(number(left) - number(right))) << left << " - " << right;
+            EXPECT_NO_THROW((void)(number(left) + number(right))) << left << " + " << right;
+            EXPECT_NO_THROW((void)-number(left)) << left;
+        }
+    }
 }
 
 TEST(decimal, places_give_way_to_the_whole_part)
