@@ -34,10 +34,19 @@ sign_in_check denglu_form::check()
         typed = QString();
     const sign_in_check checked = check_operator(operators(), get_item(row, u"xingming"), typed);
     if (checked.answer == sign_in_answer::unknown_operator)
-        vx::message_box("提示", "您输入的职员姓名错误,请重新输入!");
+        refuse(u"xingming", "您输入的职员姓名错误,请重新输入!");
     else if (checked.answer == sign_in_answer::wrong_password)
-        vx::message_box("提示", "您输入的职员口令错误,请重新输入!");
+        refuse(u"kouling", "您输入的职员口令错误,请重新输入!");
     return checked;
+}
+
+// The cursor goes back into the field that was wrong, its text selected, so that the next keys
+// type it again instead of pressing 确认 once more.
+void denglu_form::refuse(QStringView column, const QString& notice)
+{
+    vx::message_box("提示", notice);
+    (void)set_column(column);
+    set_focus();
 }
 
 const vx::data_store& denglu_form::operators()

@@ -19,7 +19,8 @@ public:
     /// Reads the operators and makes the one empty row.
     void constructor() override;
     /// Takes the text being typed, then checks the chosen operator and the typed password against
-    /// the operators as read when the form was prepared, saying what is wrong.
+    /// the operators as read when the form was prepared, saying what is wrong and putting the cursor
+    /// into that field with its text selected.
     sign_in_check check();
     /// The operators of the drop-down.
     const vx::data_store& operators();
@@ -30,6 +31,9 @@ public:
     void editchanged(int row, const vx::dwobject& dwo, const QString& data) override;
 
 private:
+    /// Says what is wrong and puts the cursor into that field.
+    void refuse(QStringView column, const QString& notice);
+
     bool administrators_only_;
     bool password_typed_ = false;
 };

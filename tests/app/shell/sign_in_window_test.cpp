@@ -60,10 +60,6 @@ TEST_F(sign_in_window, down_enter_password_enter_enter_opens_the_frame)
         EXPECT_TRUE(login.is_open());
         EXPECT_EQ(shoufeirenyuan, "") << "a failed attempt changes nothing";
 
-        press(Qt::Key_Tab, Qt::ShiftModifier);
-        EXPECT_EQ(focused_control(), "denglu");
-        for (int typed = 0; typed < 5; ++typed)
-            press(Qt::Key_Backspace);
         type(books_fixture::administrator_password);
         press(Qt::Key_Return);
         press(Qt::Key_Return);
@@ -79,13 +75,43 @@ TEST_F(sign_in_window, down_enter_password_enter_enter_opens_the_frame)
     EXPECT_EQ(frame->biaoti.describe(u"t_1.text"), "仁和体检中心Brannock管理系统");
 }
 
+// After a refused password the cursor stood on 确认, and the next keys went nowhere. It goes back
+// into the password, whose text is selected, so that the cashier just types it again.
+TEST_F(sign_in_window, a_refused_password_is_selected_to_be_typed_again)
+{
+    in_login([](vx::window& login) {
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        refused_password(login, "wrong");
+        type(books_fixture::administrator_password);
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+    });
+    EXPECT_EQ(vx::find_window("win_denglu"), nullptr);
+    EXPECT_EQ(renyuanbianhao, "01");
+}
+
+// 确认 is the default only while it has the focus. Down takes the focus on to 退出, which Enter
+// pressed, and the desk ended.
+TEST_F(sign_in_window, alt_q_down_enter_does_not_leave)
+{
+    in_login([](vx::window& login) {
+        press_access_key('Q'); // nobody chosen: nothing is said
+        press(Qt::Key_Down);
+        EXPECT_EQ(focused_control(), "pb_1");
+        press(Qt::Key_Return);
+        EXPECT_TRUE(login.is_open());
+        press(Qt::Key_Space);
+    });
+    EXPECT_TRUE(vx::open_windows().empty());
+}
+
 TEST_F(sign_in_window, a_password_typed_and_emptied_is_the_empty_one)
 {
     in_login([](vx::window& login) {
         type("02"); // the code picks the operator
         press(Qt::Key_Return);
         answer_box_of(login, 'Q', "提示", "您输入的职员口令错误,请重新输入!"); // never typed
-        press(Qt::Key_Tab, Qt::ShiftModifier);
         type("x");
         press(Qt::Key_Backspace);
         press_access_key('Q');

@@ -68,13 +68,27 @@ TEST_F(authorisation, refuses_an_empty_or_wrong_password_and_answers_nothing_on_
         type("04");
         press(Qt::Key_Return);
         answer_box_of(shown, 'Q', "提示", "您输入的职员口令错误,请重新输入!");
-        press(Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_EQ(focused_control(), "denglu");
         type("li-4");
         answer_box_of(shown, 'Q', "提示", "您输入的职员口令错误,请重新输入!");
         press_access_key('T');
     });
     EXPECT_EQ(refused, "");
+}
+
+// After a refusal the cursor goes back into the password with its text selected: typed again, it
+// replaces the wrong one, and Enter, Enter grants.
+TEST_F(authorisation, a_refused_password_is_selected_to_be_typed_again)
+{
+    const QString granted = ask([](vx::window& shown) {
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        refused_password(shown, "wrong");
+        type(books_fixture::administrator_password);
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+    });
+    EXPECT_EQ(granted, "true");
 }
 
 } // namespace
