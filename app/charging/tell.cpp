@@ -9,9 +9,4 @@ void tell(const notice& shown)
     (void)message_box(shown.title, shown.text, shown.stop ? box_icon::stop_sign : box_icon::information);
 }
 
-bool ask(const QString& question)
-{
-    return message_box("提示", question, box_icon::question, box_buttons::yes_no) == 1;
-}
-
 } // namespace desk

@@ -8,7 +8,4 @@ namespace desk {
 /// Shows a rule's notice to the cashier in a message box, and returns once it is answered.
 void tell(const notice& shown);
 
-/// Asks a question with Yes and No under the title "提示"; true only for Yes.
-bool ask(const QString& question);
-
 } // namespace desk

@@ -6,6 +6,7 @@
 #include "app/charging/receipt_store.h"
 #include "app/charging/tell.h"
 #include "app/common/globals.h"
+#include "app/common/questions.h"
 
 #include <QTimer>
 
@@ -39,7 +40,7 @@ void uo_shoufei::huanpiao()
 {
     if (fp.row_count() >= 1) {
         receipt_header shown = form_of(fp.store(), sf.store()).header;
-        if (offers_void(sqlca, shown) && ask(void_unused_question)) {
+        if (offers_void(sqlca, shown) && ask_before_destroying(void_unused_question)) {
             if (const outcome voided = void_unused_number(sqlca, shown); !voided.ok()) {
                 tell(*voided.failure);
                 return;

@@ -7,6 +7,7 @@
 #include "app/charging/tell.h"
 #include "app/charging/uo_shoufei.h"
 #include "app/common/desk.h"
+#include "app/common/questions.h"
 #include "app/shell/frame_paint.h"
 #include "runtime/ui/window_registry.h"
 
@@ -50,9 +51,9 @@ void uo_shoufei::void_form()
         tell(voided_already);
         return;
     }
-    if (!ask("您确认要作废当前选择的收费单据吗?") || shown.number.trimmed().isEmpty())
+    if (!ask_before_destroying("您确认要作废当前选择的收费单据吗?") || shown.number.trimmed().isEmpty())
         return;
-    if (state_of(sqlca, shown) == header_state::unstored && !ask(void_unused_question))
+    if (state_of(sqlca, shown) == header_state::unstored && !ask_before_destroying(void_unused_question))
         return;
     if (const outcome voided = void_receipt(sqlca, shown); !voided.ok()) {
         tell(*voided.failure);

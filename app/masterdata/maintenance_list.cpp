@@ -1,7 +1,7 @@
 #include "app/masterdata/maintenance_list.h"
 
 #include "app/common/enter_moves_on.h"
-#include "runtime/ui/message_box.h"
+#include "app/common/questions.h"
 
 namespace desk {
 
@@ -36,7 +36,7 @@ void maintenance_list::add_row()
 void maintenance_list::delete_current_row(const QString& question)
 {
     const int row = get_row();
-    if (row > 0 && vx::message_box("提示", question, vx::box_icon::question, vx::box_buttons::yes_no) == 1)
+    if (row > 0 && ask_before_destroying(question))
         delete_row(row);
 }
 

@@ -1,12 +1,12 @@
 #include "app/masterdata/uo_caozuorenyuan.h"
 
 #include "app/common/password.h"
+#include "app/common/questions.h"
 #include "app/common/save.h"
 #include "app/masterdata/operator_rules.h"
 #include "app/shell/desk_settings.h"
 #include "app/shell/frame_paint.h"
 #include "furniture/object_modify.h"
-#include "runtime/ui/message_box.h"
 #include "runtime/ui/window_registry.h"
 
 namespace desk {
@@ -97,9 +97,7 @@ void uo_caozuorenyuan::operator_list::add()
 
 void uo_caozuorenyuan::operator_list::remove_current()
 {
-    if (vx::message_box("提示", "您确认要删除当前选择的收费人员吗?", vx::box_icon::question,
-                        vx::box_buttons::yes_no) == 1 &&
-        get_row() > 0)
+    if (ask_before_destroying("您确认要删除当前选择的收费人员吗?") && get_row() > 0)
         delete_row(get_row());
 }
 

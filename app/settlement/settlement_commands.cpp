@@ -2,6 +2,7 @@
 
 #include "app/common/desk.h"
 #include "app/common/globals.h"
+#include "app/common/questions.h"
 #include "app/settlement/settlement_deletion.h"
 #include "app/settlement/settlement_ledger.h"
 #include "app/settlement/settlement_pickers.h"
@@ -112,7 +113,7 @@ void settlement_run_panel::stage_deletion()
         tell_guard(ruling.verdict, ruling.notice);
         return;
     }
-    if (message_box("提示", "您确认要删除该结帐记录吗?", box_icon::question, box_buttons::yes_no) == 1)
+    if (ask_before_destroying("您确认要删除该结帐记录吗?"))
         list.delete_row(row);
 }
 

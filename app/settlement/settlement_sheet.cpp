@@ -1,6 +1,6 @@
 #include "app/settlement/settlement_sheet.h"
 
-#include "runtime/ui/message_box.h"
+#include "app/common/questions.h"
 #include "runtime/ui/window_registry.h"
 
 namespace desk {
@@ -19,8 +19,7 @@ void settlement_sheet::open()
     window* charging = find_window("win_menzhenshoufei");
     if (!charging)
         return;
-    if (message_box("提示", "您在结账的时候不能进行收费，是否关闭收费窗口?", box_icon::question,
-                    box_buttons::yes_no) == 1)
+    if (ask_before_destroying("您在结账的时候不能进行收费，是否关闭收费窗口?"))
         close_window(*charging);
     else
         close_window(*this);

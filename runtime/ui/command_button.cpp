@@ -23,8 +23,9 @@ command_button::command_button(control_host& host, QString name, QWidget* button
     : control(host, std::move(name), button)
 {
     auto* push = as_button(button);
-    // Enter clicks a focused button at once; the window's default button is the runtime's own matter.
-    push->setAutoDefault(true);
+    // Enter presses the window's default button alone, which the key watch finds (qt/key_watch.h); a
+    // button does not become the default by taking the focus.
+    push->setAutoDefault(false);
     push->setFocusPolicy(Qt::ClickFocus);
     QObject::connect(push, &QPushButton::clicked, [this] { dispatch([this] { clicked(); }); });
 }

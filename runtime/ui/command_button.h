@@ -6,8 +6,9 @@ namespace vx {
 
 /// A push button. A "&" in its text marks its access key ("确认[&O]", "&Q确认"): Alt with that letter
 /// clicks it at once, in the active window (of two sheets with the same letter, only the active one
-/// answers). Enter clicks a focused button, and the window's default button when the focused
-/// control does not take Enter itself.
+/// answers). Enter clicks the window's default button, wherever the focus is, when the focused control
+/// does not take Enter itself; a focused button that is not the default ignores Enter. Space clicks a
+/// focused button.
 class command_button : public control {
 public:
     command_button(control_host& host, QString name);

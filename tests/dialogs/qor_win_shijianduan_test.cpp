@@ -100,6 +100,8 @@ TEST_F(qor_win_shijianduan_test, enter_moves_on_as_tab_and_reaches_exit_before_c
         vx::test::press(Qt::Key_Return);
         EXPECT_EQ(vx::test::focused_control(), "pb_2");
         vx::test::press(Qt::Key_Return);
+        EXPECT_EQ(vx::test::focused_control(), "pb_2") << "neither button is the default";
+        vx::test::press(Qt::Key_Space);
     });
     EXPECT_FALSE(answer);
 }

@@ -209,15 +209,18 @@ bool key_watch::key_pressed(QWidget& receiver, QKeyEvent& event)
         return move_focus(*in, focused, forward);
     }
     if (pressed == key::enter && plain) {
-        if (dynamic_cast<command_button*>(focused) || dynamic_cast<multi_line_edit*>(focused))
+        if (dynamic_cast<multi_line_edit*>(focused))
             return false;
-        if (focused)
+        // Only the window's default button answers Enter, never the button that merely has the
+        // focus: a run of Enter through a form must not press 作废 or 刷新 on its way.
+        const bool on_button = dynamic_cast<command_button*>(focused) != nullptr;
+        if (focused && !on_button)
             dispatch([&] { focused->finish_editing(); });
         if (control* button = find_button(*in, true)) {
             button->press();
             return true;
         }
-        return false;
+        return on_button;
     }
     if (pressed == key::escape && plain) {
         if (control* button = find_button(*in, false)) {

@@ -11,7 +11,8 @@ namespace vx::qt {
 ///  - Alt with a letter presses, at once, the control with that access key in the window that has
 ///    the focus (a sheet before its frame), and in a message box the letter alone does;
 ///  - Tab and Shift+Tab go through the window's tab stops (qt/tab_stops.h);
-///  - Enter clicks a focused button, else the window's default button, after an edit has finished;
+///  - Enter clicks the window's default button, after an edit has finished, and a focused button
+///    only where it is that default; Space and the access key press a focused button;
 ///    Escape clicks the cancel button;
 ///  - focus changes raise `getfocus`, `losefocus` and an edit's `modified`.
 void install_key_watch();

@@ -169,6 +169,38 @@ TEST_F(uo_shoufei_test, a_failed_charge_or_void_leaves_the_form_as_typed_for_the
     EXPECT_EQ(header("发票编号"), "00000003");
 }
 
+// Enter from the fifth line goes on to the bar, whose first button is 作废. A run of Enter there
+// pressed it and answered its questions with 是: the form in hand was voided.
+TEST_F(uo_shoufei_test, a_run_of_enter_after_the_fifth_line_voids_nothing)
+{
+    open_charging();
+    fill_form("张三", {{"XCG", "1"}, {"GGN", "1"}, {"XDT", "1"}, {"XCG", "2"}, {"GGN", "2"}});
+    EXPECT_EQ(focus(), "pb_2") << "&Z作废";
+    for (int enter = 0; enter < 3; ++enter)
+        press(Qt::Key_Return);
+    test::expect_no_more_boxes();
+    EXPECT_EQ(rows("发票记录"), 0);
+    EXPECT_EQ(header("作废"), "0");
+    EXPECT_EQ(codes(), (QStringList{"XCG", "GGN", "XDT", "XCG", "GGN"}));
+}
+
+// Enter at either question before a void answers 否.
+TEST_F(uo_shoufei_test, enter_at_the_questions_before_a_void_keeps_the_form)
+{
+    open_charging();
+    fill_form("张三", {{"XCG", "1"}});
+    test::expect_box("提示", confirm_void, [] { test::press(Qt::Key_Return); });
+    alt('Z');
+    test::expect_box("提示", confirm_void, 1);
+    test::expect_box("提示", never_used, [] { test::press(Qt::Key_Return); });
+    alt('Z');
+    test::expect_no_more_boxes();
+    EXPECT_EQ(rows("发票记录"), 0);
+    EXPECT_EQ(header("发票编号"), "00000001");
+    EXPECT_EQ(header("姓名"), "张三");
+    EXPECT_EQ(codes().front(), "XCG");
+}
+
 // A charge that stops short of storing leaves the cursor in the lines, where the cashier goes on.
 TEST_F(uo_shoufei_test, esc_in_the_payment_keeps_the_form_and_cancel_starts_a_new_one)
 {

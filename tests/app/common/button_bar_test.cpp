@@ -38,7 +38,7 @@ public:
     button_bar bar{*this, "uo_1", buttons, [this](const QString& code) { commands.push_back(code); }};
 };
 
-TEST(button_bar, each_button_raises_its_own_letter_by_click_access_key_or_enter)
+TEST(button_bar, each_button_raises_its_own_letter_by_click_access_key_or_space_and_none_by_enter)
 {
     auto* holder = vx::open_window<bar_holder>();
     ASSERT_NE(holder, nullptr);
@@ -48,7 +48,8 @@ TEST(button_bar, each_button_raises_its_own_letter_by_click_access_key_or_enter)
     vx::test::press_access_key('S');
     vx::test::press_access_key('X'); // no such button
     vx::test::find("pb_3")->setFocus();
-    vx::test::press(Qt::Key_Return);
+    vx::test::press(Qt::Key_Return); // no button of a bar is a default
+    vx::test::press(Qt::Key_Space);
     EXPECT_EQ(holder->commands, (std::vector<QString>{"Z", "T", "S", "T"}));
     EXPECT_EQ(holder->bar.button(2).text(), "&Z增加");
 }

@@ -90,6 +90,28 @@ TEST_F(items_window, lists_by_code_finds_a_code_literally_and_saves_a_new_item)
               vx::value("120.5").to_decimal());
 }
 
+// Enter from a new row's price goes on to 刷新, which drops unsaved rows without a question: a second
+// Enter pressed it. No button here is the window's default, so Enter presses none, and Enter at the
+// delete question answers 否.
+TEST_F(items_window, a_run_of_enter_drops_no_typed_row)
+{
+    in_window([&](win_shoufeixiangmu& window) {
+        click(find("pb_1"));
+        window.dw_1.set_focus();
+        for (const char* typed : {"400", "B超", "次", "80"}) {
+            type(typed);
+            press(Qt::Key_Return);
+        }
+        EXPECT_EQ(focused_control(), "pb_4") << "刷新";
+        for (int enter = 0; enter < 3; ++enter)
+            press(Qt::Key_Return);
+        EXPECT_EQ(codes(window), (std::vector<QString>{"100", "200", "300", "400"}));
+        expect_box("提示", "您确认要删除当前选择收费项目吗?", [] { press(Qt::Key_Return); });
+        click(find("pb_2"));
+        EXPECT_EQ(codes(window), (std::vector<QString>{"100", "200", "300", "400"}));
+    });
+}
+
 TEST_F(items_window, an_item_that_a_receipt_names_stays_and_refresh_drops_the_deletion)
 {
     exec("INSERT INTO 收费记录 (发票编号, 收费代码, 数量, 价格) VALUES ('00000001', '200', 1, 25)");

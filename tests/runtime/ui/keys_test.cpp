@@ -1,5 +1,5 @@
 // The keyboard as the desk needs it: access keys that click at once and only in the active window,
-// Enter on the default button, Tab by the tab-order numbers, and an edit's Enter turned into Tab.
+// Enter on the default button alone, Tab by the tab-order numbers, and an edit's Enter turned into Tab.
 
 #include "runtime/ui/command_button.h"
 #include "runtime/ui/mdi_client.h"
@@ -139,11 +139,22 @@ TEST_F(keys, enter_presses_the_default_button_unless_the_edit_takes_it)
     EXPECT_EQ(vx::test::focused_control(), "name");
     EXPECT_EQ(pressed, (std::vector<std::string>{"form.save", "modified code"}));
 
-    // On a button, Enter clicks that button.
+    // On another button, Enter still presses the default, never the button that has the focus;
+    // Space presses that one.
     vx::test::press(Qt::Key_Tab);
     vx::test::press(Qt::Key_Tab);
+    ASSERT_EQ(vx::test::focused_control(), "quit");
     vx::test::press(Qt::Key_Return);
+    EXPECT_EQ(pressed.back(), "form.save");
+    vx::test::press(Qt::Key_Space);
     EXPECT_EQ(pressed.back(), "form.quit");
+
+    // A window without a default button lets Enter on a button go by.
+    f.save.set_default(false);
+    const std::size_t before = pressed.size();
+    vx::test::press(Qt::Key_Return);
+    EXPECT_EQ(pressed.size(), before);
+    EXPECT_EQ(vx::test::focused_control(), "quit");
 }
 
 TEST_F(keys, two_sheets_with_the_same_letters_only_the_active_one_answers)
