@@ -41,7 +41,11 @@ struct receipt {
     std::vector<receipt_line> lines;
 };
 
-/// The sum of quantity × price over the lines that count, exactly; a missing figure counts as 0.
+/// The line's amount, quantity × price rounded to the fen (database/line_amount.h); a missing figure
+/// counts as 0.
+decimal line_amount(const receipt_line& line);
+
+/// The sum of the amounts of the lines that count: what the receipt prints and the books hold.
 decimal amount_due(const std::vector<receipt_line>& lines);
 
 } // namespace desk

@@ -20,7 +20,7 @@ const notice number_unsaved{"错误", "系统在保存您的发票编号时出�
 const notice void_unsaved{"提示", book_unwritable};
 const notice unused_unsaved{"错误", "您在作废当前发票时出现错误!", true};
 
-// The books add amounts up in 64-bit ten-thousandths of a yuan: a line or a receipt of ten billion
+// The books work a line out in 64-bit ten-thousandths of a yuan: a line or a receipt of ten billion
 // yuan or more would make the sums of its period fail for good.
 bool within_reach(const std::vector<receipt_line>& lines)
 {
@@ -30,7 +30,7 @@ bool within_reach(const std::vector<receipt_line>& lines)
         for (const receipt_line& line : lines) {
             if (!line.counts())
                 continue;
-            const decimal amount = line.quantity.value_or(0) * line.price.value_or(0);
+            const decimal amount = line_amount(line);
             if (amount >= reach || -amount >= reach)
                 return false;
             sum += amount;

@@ -1,6 +1,7 @@
 #include "app/settlement/settlement_ledger.h"
 
 #include "app/settlement/rollup_conditions.h"
+#include "database/line_amount.h"
 #include "runtime/core/clock.h"
 
 namespace desk {
@@ -16,10 +17,12 @@ const QString last_lower_end = "SELECT 截止时间 FROM 结帐记录 WHERE LENG
 const QString lower_amounts = "SELECT SUM(CAST(ROUND(结帐金额 * 100) AS INTEGER)) FROM 结帐记录 "
                               "WHERE LENGTH(标志) = ?3 AND 标志 >= ?1 AND 标志 <= ?2";
 
-// In units of a ten-thousandth: price and quantity have two places each.
-const QString line_amounts =
-    "SELECT SUM(CAST(ROUND(价格 * 100) AS INTEGER) * CAST(ROUND(数量 * 100) AS INTEGER)) "
-    "FROM 收费详细记录 WHERE 发生时间 >= ?1 AND 发生时间 <= ?2 AND 作废 = '0'";
+// In fen: the amounts of the lines as their receipts print them.
+QString line_amounts()
+{
+    return "SELECT SUM" + books::line_fen() +
+           " FROM 收费详细记录 WHERE 发生时间 >= ?1 AND 发生时间 <= ?2 AND 作废 = '0'";
+}
 const QString voided =
     "SELECT COUNT(发票编号) FROM 发票记录 WHERE 发生时间 >= ?1 AND 发生时间 <= ?2 AND 作废 = '1'";
 
@@ -97,7 +100,7 @@ lookup<std::int64_t> earlier_settlements(transaction& books, const settlement_ki
 
 lookup<decimal> charged_amount(transaction& books, datetime begin, datetime end)
 {
-    return sum_of_units(books, line_amounts, {begin, end}, 4);
+    return sum_of_units(books, line_amounts(), {begin, end}, 2);
 }
 
 lookup<std::int64_t> voided_receipts(transaction& books, datetime begin, datetime end)

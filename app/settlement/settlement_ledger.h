@@ -11,9 +11,9 @@ namespace desk {
 
 // The settlement ledger: one row of 结帐记录 per settled day, month or year. A day adds up the lines of
 // the receipts that were charged in its period, voided receipts left out; a month adds up its days and
-// a year its months. Amounts are exact: every factor is scaled to a whole number of fen in SQL, and a
-// day's sum is rounded once, to the fen. A stored amount is never worked out again, so a receipt voided
-// after its day was settled changes the statistics and the reprints, not the books.
+// a year its months. Amounts are exact: a day adds up in whole fen the amounts of its lines, each rounded
+// once as its receipt prints it (database/line_amount.h). A stored amount is never worked out again, so a
+// receipt voided after its day was settled changes the statistics and the reprints, not the books.
 
 namespace settlement_notice {
 inline const QString refused_edit = "您输入的结帐条件有错误,请核对后在结帐!";

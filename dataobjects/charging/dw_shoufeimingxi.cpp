@@ -4,6 +4,7 @@
 // app/charging/receipt_store.h, not through this list.
 
 #include "app/common/desk.h"
+#include "database/line_amount.h"
 #include "dataobjects/charging/receipt_look.h"
 #include "runtime/core/expression.h"
 
@@ -11,10 +12,11 @@ namespace desk {
 
 namespace {
 
-const QString line_amount = "if(len(收费代码) > 0, 数量 * 价格, " + literal(value()) + ")";
-
 data_object make_dw_shoufeimingxi()
 {
+    // Each line's amount is rounded to the fen as it is printed and booked, and the total adds those.
+    const QString line_amount =
+        "if(len(收费代码) > 0, " + books::line_amount_expression() + ", " + literal(value()) + ")";
     data_object dw{
         .name = "dw_shoufeimingxi",
         .presentation = presentation::tabular,

@@ -5,6 +5,7 @@
 // it may not (dw_rp1).
 
 #include "app/common/desk.h"
+#include "database/line_amount.h"
 #include "dataobjects/charging/receipt_look.h"
 
 namespace desk {
@@ -34,11 +35,17 @@ data_object line_report(const QString& name, const QString& columns, int height)
 }
 
 const column_definition name_column{.name = "项目名称", .type = char_type(30)};
-const column_definition amount_column{.name = "金额", .type = decimal_type(4)};
+const column_definition amount_column{.name = "金额", .type = decimal_type(2)};
+
+// Each line prints its amount as the receipt adds it up.
+QString line_amount_column()
+{
+    return ", " + books::in_yuan(books::line_fen()) + " as 金额";
+}
 
 data_object make_dw_rp1()
 {
-    data_object dw = line_report("dw_rp1", ", 数量 * 价格 as 金额", 120);
+    data_object dw = line_report("dw_rp1", line_amount_column(), 120);
     dw.columns = {name_column, amount_column};
     // Every line keeps its 120 units: a long name is set tighter within the room above its amount.
     dw.objects = {item_name({5, 4, 576, 52}), printed("金额", {5, 64, 576, 52}, "####.00")};
@@ -47,7 +54,7 @@ data_object make_dw_rp1()
 
 data_object make_dw_rp2()
 {
-    data_object dw = line_report("dw_rp2", ", 价格, 数量, 数量 * 价格 as 金额", 80);
+    data_object dw = line_report("dw_rp2", ", 价格, 数量" + line_amount_column(), 80);
     dw.columns = {name_column,
                   {.name = "价格", .type = decimal_type(2)},
                   {.name = "数量", .type = decimal_type(2)},

@@ -9,11 +9,6 @@ namespace desk {
 
 namespace {
 
-// Each receipt's amount is summed in fen × fen, so that it is exact.
-const QString receipt_amount =
-    "(select sum(cast(round(数量 * 100) as integer) * cast(round(价格 * 100) as integer)) / 10000.0 "
-    "from 收费记录 where 收费记录.发票编号 = 发票记录.发票编号)";
-
 data_object receipt_list(const QString& name, const QString& voided, const QString& amount_format,
                          const QString& total_format)
 {
@@ -21,7 +16,7 @@ data_object receipt_list(const QString& name, const QString& voided, const QStri
         .name = name,
         .presentation = presentation::tabular,
         .measure = measure::pixels,
-        .select = "select 流水编号, 发票编号, 发生时间, 姓名, 收费人员, 作废, 科室, " + receipt_amount +
+        .select = "select 流水编号, 发票编号, 发生时间, 姓名, 收费人员, 作废, 科室, " + receipt_amount() +
                   " as 单据金额 from 发票记录 where 发生时间 >= ?1 and 发生时间 <= ?2 and 作废 = '" + voided +
                   "' order by 流水编号",
         .arguments = {{.name = "D1", .kind = value_kind::datetime},
@@ -35,7 +30,7 @@ data_object receipt_list(const QString& name, const QString& voided, const QStri
                 {.name = "收费人员", .type = char_type(10)},
                 {.name = "作废", .type = char_type(1), .codes = {{"否", "0"}, {"是", "1"}}},
                 {.name = "科室", .type = char_type(2)},
-                {.name = "单据金额", .type = decimal_type(4)},
+                {.name = "单据金额", .type = decimal_type(2)},
             },
         .header_height = 22,
         .detail_height = 20,

@@ -44,13 +44,9 @@ object_definition printing_date(const QString& name, rect place)
 
 data_object make_rp_piaoju()
 {
-    // The amount is summed in fen × fen, so that it is exact whatever the number of lines.
-    const QString amount =
-        "(select sum(cast(round(数量 * 100) as integer) * cast(round(价格 * 100) as integer)) / 10000.0 "
-        "from 收费记录 where 收费记录.发票编号 = 发票记录.发票编号)";
     data_object rp{
         .name = "rp_piaoju",
-        .select = "select 流水编号, 发生时间, 姓名, 收费人员, 作废, 科室, " + amount +
+        .select = "select 流水编号, 发生时间, 姓名, 收费人员, 作废, 科室, " + receipt_amount() +
                   " as 金额 from 发票记录 where 发票编号 = ?1",
         .arguments = {{.name = "bh"}},
         .columns =
@@ -61,7 +57,7 @@ data_object make_rp_piaoju()
                 {.name = "收费人员", .type = char_type(10)},
                 {.name = "作废", .type = char_type(1)},
                 {.name = "科室", .type = char_type(2)},
-                {.name = "金额", .type = decimal_type(4)},
+                {.name = "金额", .type = decimal_type(2)},
             },
         .detail_height = 1816,
         .print = {.orientation = print_definition::orientation::portrait,

@@ -31,15 +31,17 @@ data_object make_dw_tongji_group()
         .name = "dw_tongji_group",
         .presentation = presentation::grid,
         .measure = measure::pixels,
-        .select = "SELECT 统计.收费代码, 统计.数量, 统计.价格, 收费项目.项目名称 FROM (SELECT 收费代码, " +
-                  period_quantity + " AS 数量, 价格 " + period_lines +
+        .select = "SELECT 统计.收费代码, 统计.数量, 统计.价格, 收费项目.项目名称, 统计.金额 FROM (SELECT "
+                  "收费代码, " +
+                  period_quantity + " AS 数量, 价格, " + period_amount + " AS 金额 " + period_lines +
                   ") AS 统计 LEFT JOIN 收费项目 ON 收费项目.收费代码 = 统计.收费代码 ORDER BY 统计.收费代码, "
                   "统计.价格",
         .arguments = {{"d1", value_kind::datetime}, {"d2", value_kind::datetime}},
         .columns = {{"项目单位", char_type(10)},
                     {"数量", decimal_type(2)},
                     {"价格", decimal_type(2)},
-                    {"收费项目", char_type(30)}},
+                    {"收费项目", char_type(30)},
+                    {"金额", decimal_type(2)}},
         .header_height = 21,
         .detail_height = 21,
         .summary_height = 21,
@@ -59,15 +61,14 @@ data_object make_dw_tongji_group()
     };
     grid.objects[6].child = child_list{
         .data_object = "dw_listshoufeixiangmu", .data_column = "收费代码", .display_column = "项目单位"};
-    object_definition amount = cell("金额", "价格 * 数量", 446, 79, alignment::right);
-    amount.kind = object_kind::compute;
+    object_definition amount = cell("金额", "金额", 446, 79, alignment::right);
     amount.format = "########.00";
     grid.objects.push_back(amount);
     object_definition total = list_title("合计", {371, 2, 145, 18});
     total.kind = object_kind::compute;
     total.name = "合计";
     total.band = band::summary;
-    total.text = "'合计金额:' + string(sum(价格 * 数量 for all), '0.00')";
+    total.text = "'合计金额:' + string(sum(金额 for all), '0.00')";
     total.align = alignment::left;
     total.font.bold = true;
     grid.objects.push_back(total);

@@ -71,14 +71,17 @@ data_object make_rp_tongjibiao_group()
 {
     data_object report{
         .name = "rp_tongjibiao_group",
-        .select = "SELECT 收费代码, " + period_quantity + " AS 数量, 价格 " + period_lines +
-                  " ORDER BY 收费代码, 价格",
+        .select = "SELECT 收费代码, " + period_quantity + " AS 数量, 价格, " + period_amount + " AS 金额 " +
+                  period_lines + " ORDER BY 收费代码, 价格",
         .arguments = {{"D1", value_kind::datetime},
                       {"D2", value_kind::datetime},
                       {"N1", value_kind::text},
                       {"N2", value_kind::text},
                       {"TBR", value_kind::text}},
-        .columns = {{"收费代码", char_type(10)}, {"数量", decimal_type(2)}, {"价格", decimal_type(2)}},
+        .columns = {{"收费代码", char_type(10)},
+                    {"数量", decimal_type(2)},
+                    {"价格", decimal_type(2)},
+                    {"金额", decimal_type(2)}},
         .header_height = 344,
         .detail_height = 84,
         .summary_height = 84,
@@ -102,7 +105,7 @@ data_object make_rp_tongjibiao_group()
     object_definition unit = column("收费代码_1", "收费代码", {1120, 0, 750, 76}, alignment::left);
     unit.child = units;
     // Each amount to the fen, as the grid shows it, so that a line reads the same on screen and paper.
-    object_definition amount = computed("compute_1", band::detail, {3113, 0, 608, 76}, "数量 * 价格",
+    object_definition amount = computed("compute_1", band::detail, {3113, 0, 608, 76}, "金额",
                                         {.points = 12, .face = "Arial"}, alignment::right, "0.00");
     object_definition filled_in_by = text("t_5", band::footer, {27, 8, 736, 68}, "填报人:", song(11));
     filled_in_by.text_expression = "'填报人:' + TBR";
@@ -132,8 +135,7 @@ data_object make_rp_tongjibiao_group()
         ruling("l_23", band::detail, right_edge, 0, right_edge, 84),
         ruling("l_21", band::detail, left_edge, 80, full_width, 80),
         computed("compute_2", band::summary, {37, 4, 859, 68},
-                 "'合计金额:' + string(sum(数量 * 价格 for all), '0.00') + '元'",
-                 {.points = 12, .face = "Arial"}),
+                 "'合计金额:' + string(sum(金额 for all), '0.00') + '元'", {.points = 12, .face = "Arial"}),
         ruling("l_24", band::summary, left_edge, 0, left_edge, 80),
         ruling("l_34", band::summary, right_edge, 0, right_edge, 80),
         ruling("l_32", band::summary, left_edge, 80, full_width, 80),

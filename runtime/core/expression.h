@@ -34,8 +34,8 @@ struct position {
 /// "_" any character and "\" takes the next one literally; letters match in either case. Truth is 1
 /// or 0, and null spreads as in SQL. Names and functions match in any case.
 ///
-/// Functions: if, isnull, mod, rgb, len, left, right, mid, string, date, time, datetime, today, now,
-/// daynumber, getrow, currentrow, page, pagecount, and sum(... for all), which is 0 over no rows.
+/// Functions: if, isnull, mod, round, rgb, len, left, right, mid, string, date, time, datetime, today,
+/// now, daynumber, getrow, currentrow, page, pagecount, and sum(... for all), which is 0 over no rows.
 /// today() carries the time of day, so that a format can show both.
 class expression {
 public:

@@ -46,6 +46,16 @@ value mod(arguments given, const call_site&)
     return remainder(given[0], given[1]);
 }
 
+/// round(number, places): half away from zero, to 0 to 12 places.
+value rounded(arguments given, const call_site&)
+{
+    const auto number = given[0].is_null() ? std::nullopt : given[0].to_decimal();
+    const auto places = given[1].to_integer();
+    if (!number || !places || *places < 0 || *places > decimal::max_places)
+        return {};
+    return number->rounded(static_cast<int>(*places));
+}
+
 /// The colour code of the desk: red in the lowest byte, then green, then blue.
 value rgb(arguments given, const call_site&)
 {
@@ -159,6 +169,7 @@ value page_count(arguments, const call_site& site)
 constexpr std::array library{
     function{u"isnull", 1, 1, is_null},
     function{u"mod", 2, 2, mod},
+    function{u"round", 2, 2, rounded},
     function{u"rgb", 3, 3, rgb},
     function{u"len", 1, 1, len},
     function{u"left", 2, 2, left},

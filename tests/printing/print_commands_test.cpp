@@ -244,7 +244,7 @@ TEST_F(print_commands, save_as_writes_text_or_a_spreadsheet_by_the_last_three_le
         QString file;
         QByteArray begins; ///< empty: refused
     };
-    const QByteArray text_file = "\xEF\xBB\xBF" + QString("收费代码\t数量\t价格\r\n").toUtf8();
+    const QByteArray text_file = "\xEF\xBB\xBF" + QString("收费代码\t数量\t价格\t金额\r\n").toUtf8();
     const QByteArray workbook("\xD0\xCF\x11\xE0", 4);
     const std::vector<name> names{
         {"day.TXT", text_file}, {"day.XLS", workbook}, {"day.txt", {}}, {"day.xls", {}}, {"day.csv", {}},

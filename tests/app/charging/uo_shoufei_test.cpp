@@ -400,6 +400,20 @@ TEST_F(uo_shoufei_test, a_quantity_of_zero_or_less_needs_a_grant_once_per_form)
     EXPECT_EQ(line_item(1, "数量"), "0");
 }
 
+// A line of 2.5 × 0.01 is 0.025 yuan: the form shows it, adds it and asks for it as 0.03, as the receipt
+// prints it and the books hold it.
+TEST_F(uo_shoufei_test, a_line_finer_than_a_fen_is_shown_added_and_asked_for_to_the_fen)
+{
+    exec("insert into 收费项目 values ('YP', '维生素片', '片', 0.01)");
+    open_charging();
+    fill_form("张三", {{"YP", "2.5"}, {"YP", "2.5"}});
+    const data_store& lines = panel().sf.store();
+    EXPECT_EQ(lines.display_text(1, *lines.definition().find_object(u"合计")), "0.03");
+    EXPECT_EQ(lines.display_text(0, *lines.definition().find_object(u"sum")), "0.06");
+    charge("0.06");
+    EXPECT_EQ(scalar("select group_concat(数量 || '×' || 价格) from 收费记录"), value("2.5×0.01,2.5×0.01"));
+}
+
 // The guard reads the quantity as the line holds it, to the hundredth: a typed 0.004 is stored as 0, a
 // line of nothing, and needs the grant as 0 does; 0.005 is a hundredth and needs none.
 TEST_F(uo_shoufei_test, a_quantity_that_the_line_holds_as_zero_needs_a_grant)

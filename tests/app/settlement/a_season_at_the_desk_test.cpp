@@ -15,7 +15,8 @@ using namespace std::chrono;
 // and December settled on the first morning after them, and the year 2026 on 2 January.
 class a_season_at_the_desk : public settlement_books {
 protected:
-    /// The day's receipts; answers what they add up to, worked out here line by line.
+    /// The day's receipts; answers what they add up to, worked out here line by line, each line to the
+    /// fen as its receipt prints it.
     decimal charge_the_day(date day, int index)
     {
         const char* blood_count = day < local_days{2026y / December / 15} ? "12.5" : "13.75";
@@ -42,9 +43,9 @@ protected:
                 continue;
             }
             for (const receipt_line& l : receipts[i])
-                expected += *l.quantity * *l.price;
+                expected += (*l.quantity * *l.price).rounded(2);
         }
-        return expected.rounded(2);
+        return expected;
     }
 
     void settle_the_day(date day)

@@ -60,11 +60,12 @@ TEST_F(period_statistics, lists_each_item_and_price_once_without_voided_receipts
     data_store grid(u"dw_tongji_group");
     grid.set_transaction(sqlca);
     ASSERT_EQ(grid.retrieve({begin, end}), 3);
-    EXPECT_EQ(shown(grid), (std::vector<QString>{"肝功能 项 2.58 35.3 91.07", "血常规 次 -0.5 12.5 -6.25",
+    // 肝功能 adds its lines as their receipts print them, 44.13 + 11.65 + 35.30, not 2.58 × 35.3 = 91.074:
+    // the rows add up to what the day books.
+    EXPECT_EQ(shown(grid), (std::vector<QString>{"肝功能 项 2.58 35.3 91.08", "血常规 次 -0.5 12.5 -6.25",
                                                  "血常规 次 2 13.75 27.50"}));
-    // 91.074 - 6.25 + 27.50, rounded once: what the day books.
-    EXPECT_EQ(total(grid, "合计"), "合计金额:112.32");
-    EXPECT_EQ(charged_amount(sqlca, begin, end).found, decimal::parse(u"112.32"));
+    EXPECT_EQ(total(grid, "合计"), "合计金额:112.33");
+    EXPECT_EQ(charged_amount(sqlca, begin, end).found, decimal::parse(u"112.33"));
 
     ASSERT_TRUE(grid.set_sort(u"收费项目 d"));
     grid.sort();
@@ -106,7 +107,7 @@ TEST_F(period_statistics, print_a_report_of_two_pages_with_its_header_and_footer
               QString("发票编号:00000001-00000045"), QString("作废票数:1"), QString("收费价格"),
               QString("填报人:收费员"), QString("第:%1/2页").arg(page)})
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
-        EXPECT_EQ(text.contains("合计金额:312.32元"), page == 2);
+        EXPECT_EQ(text.contains("合计金额:312.33元"), page == 2);
     }
 }
 

@@ -40,20 +40,20 @@ TEST_F(settlement_ledger, books_a_day_exactly_without_its_voided_receipts_and_ne
 {
     const settlement_outcome stored = settle(daily_settlement, row);
     ASSERT_EQ(stored.verdict, verdict::accepted) << stored.notice.toStdString();
-    // 6.25 + 44.125 - 12.50 + 4.0755, rounded once; the voided 60.00 left out.
-    EXPECT_EQ(stored.row.amount, decimal::parse(u"41.95"));
+    // 6.25 + 44.13 - 12.50 + 4.08, each line as its receipt prints it; the voided 60.00 left out.
+    EXPECT_EQ(stored.row.amount, decimal::parse(u"41.96"));
     EXPECT_EQ(stored.row.flag, "20261228");
     EXPECT_EQ(
         scalar("select 结帐金额 || '|' || 标志 || '|' || 结帐人员 || '|' || 结帐时间 || '|' || 开始时间 || "
                "'|' || 截止时间 || '|' || 开始票号 || '-' || 截止票号 || '|' || ifnull(开始标志, 'null') "
                "from 结帐记录"),
-        value("41.95|20261228|管理员|2026-12-29 13:00:00|2026-12-29 09:10:00|2026-12-29 09:40:00|"
+        value("41.96|20261228|管理员|2026-12-29 13:00:00|2026-12-29 09:10:00|2026-12-29 09:40:00|"
               "00000001-00000004|null"));
 
     void_receipt(headers[0]);
     EXPECT_EQ(charged_amount(sqlca, at("2026-12-29 09:10:00"), at("2026-12-29 09:40:00")).found,
               decimal::parse(u"-8.42"));
-    EXPECT_EQ(scalar("select 结帐金额 from 结帐记录"), value(*decimal::parse(u"41.95")));
+    EXPECT_EQ(scalar("select 结帐金额 from 结帐记录"), value(*decimal::parse(u"41.96")));
     EXPECT_EQ(voided_receipts(sqlca, at("2026-12-29 09:10:00"), at("2026-12-29 09:40:00")).found, 2);
     EXPECT_EQ(voided_receipts(sqlca, at("2026-12-29 09:11:00"), at("2026-12-29 09:40:00")).found, 1);
 }
