@@ -99,6 +99,7 @@ private:
     std::vector<stru_layout_datawindow> layout_; ///< by panel type, from 1
     std::array<grid::cell_grid, 4> grids_;       ///< built when a panel is switched on
     QString ordercolumn_;
+    QString ordertext_; ///< the sorted header's own text, without its arrow
     QString sorttype_ = "a";
     bool beside_scroll_bar_ = false;
     bool highlight_current_row_ = false;

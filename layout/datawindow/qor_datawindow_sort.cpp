@@ -2,6 +2,8 @@
 
 #include "layout/datawindow/qor_datawindow.h"
 
+#include "runtime/data/attribute_text.h"
+
 #include <vector>
 
 namespace {
@@ -50,8 +52,13 @@ void qor_datawindow::sort_by(const QString& header, const QString& column)
     const bool again = ordercolumn_ == column;
     sorttype_ = again && sorttype_ == u"a" ? "d" : "a";
     const QString arrow = sorttype_ == u"a" ? "↑" : "↓";
-    static_cast<void>(modify(ordercolumn_ + "_t.text='" + ordercolumn_ + '\''));
-    static_cast<void>(modify(header + ".TEXT='" + column + arrow + '\''));
+    // The arrow goes on the header's own text, which need not be the column's name (价格_t reads
+    // 收费价格), and comes off it again when another header is sorted.
+    const QString own = again ? ordertext_ : describe(header + ".text");
+    if (!ordercolumn_.isEmpty())
+        static_cast<void>(modify(ordercolumn_ + "_t.text=" + vx::modify_value(ordertext_)));
+    static_cast<void>(modify(header + ".text=" + vx::modify_value(own + arrow)));
+    ordertext_ = own;
 
     // Equal rows keep their order, so the current row is found again by its values and its place
     // among the rows that hold the same.

@@ -3,6 +3,7 @@
 
 #include "operators_list.h"
 
+#include "runtime/data/attribute_text.h"
 #include "tests/support/widgets.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,24 @@ TEST_F(sorting, by_pinyin_each_way_in_turn_with_the_arrow_on_the_header)
     EXPECT_EQ(list.describe(u"姓名_t.text"), "姓名") << "the header sorted before reads its name again";
     EXPECT_EQ(current_code(), "03");
     EXPECT_EQ(highlighted(), std::vector<int>{list.get_row()});
+}
+
+TEST_F(sorting, the_arrow_goes_on_a_header_s_own_text_and_comes_off_it_again)
+{
+    operators_list& list = window->list;
+    ASSERT_EQ(list.modify(QString("备注_t.text=") + vx::modify_value("附加 '说明'")), "");
+    struct step {
+        const char* header;
+        const char* remark; ///< what 备注_t reads after the click
+        const char* name;   ///< what 姓名_t reads
+    };
+    for (const step& each :
+         {step{"备注_t", "附加 '说明'↑", "姓名"}, step{"备注_t", "附加 '说明'↓", "姓名"},
+          step{"姓名_t", "附加 '说明'", "姓名↑"}, step{"备注_t", "附加 '说明'↑", "姓名"}}) {
+        click(each.header);
+        EXPECT_EQ(list.describe(u"备注_t.text"), each.remark) << each.header;
+        EXPECT_EQ(list.describe(u"姓名_t.text"), each.name) << each.header;
+    }
 }
 
 TEST_F(sorting, a_row_equal_to_another_stays_the_one_that_was_current)
