@@ -10,26 +10,6 @@ namespace desk {
 
 namespace {
 
-bar_button command(const char* name, const char* code, const char* caption, const char* picture,
-                   std::int16_t column)
-{
-    return {name,
-            code,
-            caption,
-            QString("D:\\vennox\\PICTURE\\") + picture,
-            {(column - 1) * 413, 26, 347, 108},
-            column * 10,
-            grid_cell(1, column, 1, 1, 1, 0, 347, 108)};
-}
-
-// Made from pb_7 down to pb_1; 退出 stands last.
-const bar_button register_buttons[] = {
-    command("pb_7", "D", "&D下翻", "hxiafan.gif", 6),  command("pb_6", "U", "&U上翻", "hshangfan.gif", 5),
-    command("pb_5", "T", "&T退出", "htuichu.gif", 7),  command("pb_4", "X", "&X刷新", "hshuaxin.gif", 4),
-    command("pb_3", "B", "&B保存", "hbaocun.gif", 3),  command("pb_2", "S", "&S删除", "hshanchu.gif", 2),
-    command("pb_1", "Z", "&Z增加", "Hzengjia.gif", 1),
-};
-
 const std::vector<QString> title_constraints = {
     "领票时间_t,1,1,1,1,2,2,0,0,0,0,0,0,", "起始编号_t,1,2,1,1,2,2,0,0,0,0,0,0,",
     "截止编号_t,1,3,1,1,2,2,0,0,0,0,0,0,", "状态_t,    1,4,1,1,2,2,0,0,0,0,0,0,",
@@ -44,23 +24,21 @@ const std::vector<QString> column_constraints = {
 } // namespace
 
 uo_fapiaolingqujilu::uo_fapiaolingqujilu(vx::control_host& host, QString name)
-    : qor_panel(host, std::move(name)),
-      uo_1(*this, "uo_1", register_buttons, [this](const QString& code) { command(code); }),
+    : qor_panel(host, std::move(name)), uo_1(*this, "uo_1", [this](const QString& code) { command(code); }),
       lp(*this, "lp", u"dw_fapiaoshiyongqingkuang", true)
 {
     set_size(1838, 932);
     set_background_colour(vx::colours::pale_green);
     set_text("********发票使用情况********");
-    uo_1.set_size(2894, 160);
     uo_1.set_tab_order(20);
-    uo_1.constraint() = {.position_y = 2,
-                         .position_x = 1,
-                         .position_width = 1,
-                         .position_height = 1,
-                         .weight_x = 1,
-                         .area_fill = 1,
-                         .object_width = 1733,
-                         .object_height = 160};
+    // Under the list, across the whole width at the bar's own height.
+    constraint_variables& bar = uo_1.constraint();
+    bar.position_y = 2;
+    bar.position_x = 1;
+    bar.position_width = 1;
+    bar.position_height = 1;
+    bar.weight_y = 0;
+    bar.area_fill = 1;
     lp.set_size(1600, 700);
     lp.set_tab_order(10);
     lp.constraint() = {.position_y = 1,

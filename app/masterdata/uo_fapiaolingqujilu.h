@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/common/button_bar.h"
 #include "app/masterdata/maintenance_list.h"
+#include "app/masterdata/uo_fapiaolingqujilubutton.h"
 
 namespace desk {
 
@@ -16,7 +16,7 @@ public:
     /// The bar's dispatcher.
     void command(const QString& code);
 
-    button_bar uo_1;
+    uo_fapiaolingqujilubutton uo_1;
     maintenance_list lp;
 
 private:

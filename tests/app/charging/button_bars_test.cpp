@@ -1,6 +1,7 @@
 #include "app/charging/uo_kapiaobutton.h"
 #include "app/charging/uo_shoufeimingxibutton.h"
 #include "app/common/desk.h"
+#include "app/masterdata/uo_fapiaolingqujilubutton.h"
 #include "runtime/ui/window_registry.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
@@ -81,6 +82,20 @@ TEST(button_bars, browser_bar_stands_in_one_row_from_list_to_exit)
         {"pb_6", 'E', {1735, 0, 347, 108}, "hMOYE.gif"},
         {"pb_7", 'P', {2082, 0, 347, 108}, "hdayinshezhi.gif"},
         {"pb_8", 'Q', {2429, 0, 347, 108}, "htuichu.gif"},
+    });
+}
+
+TEST(button_bars, register_bar_shares_its_width_among_seven_buttons_with_exit_last)
+{
+    using books = bar_window<uo_fapiaolingqujilubutton, 2894, 160>;
+    expect_buttons<books>({
+        {"pb_1", 'Z', {34, 26, 347, 108}, "Hzengjia.gif"},
+        {"pb_2", 'S', {447, 26, 347, 108}, "hshanchu.gif"},
+        {"pb_3", 'B', {860, 26, 347, 108}, "hbaocun.gif"},
+        {"pb_4", 'X', {1273, 26, 347, 108}, "hshuaxin.gif"},
+        {"pb_6", 'U', {1686, 26, 347, 108}, "hshangfan.gif"},
+        {"pb_7", 'D', {2099, 26, 347, 108}, "hxiafan.gif"},
+        {"pb_5", 'T', {2512, 26, 347, 108}, "htuichu.gif"},
     });
 }
 
