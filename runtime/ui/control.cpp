@@ -203,7 +203,9 @@ void control::place_widget()
 void control::set_focus()
 {
     window& on = parent_window();
-    if (!on.is_open() || !widget_->window()->isVisible()) {
+    // A sheet's widgets lie in its frame's window, which shows long before the sheet does: focus
+    // given to a sheet that is not shown yet would show it half made, before its open event is done.
+    if (!on.is_open() || !on.outer_ || !on.outer_->isVisible()) {
         on.pending_focus_ = this;
         return;
     }

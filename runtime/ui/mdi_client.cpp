@@ -1,10 +1,12 @@
 #include "runtime/ui/mdi_client.h"
 
 #include "runtime/ui/dispatch.h"
+#include "runtime/ui/qt/layered_sheet.h"
 #include "runtime/ui/qt/look.h"
 #include "runtime/ui/qt/qt_painter.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -14,7 +16,15 @@ namespace {
 
 class client_area : public QMdiArea {
 public:
-    explicit client_area(mdi_client& owner) : owner_(owner) {}
+    explicit client_area(mdi_client& owner) : owner_(owner)
+    {
+        // A sheet that comes back to the front, also because the one over it has closed, comes back
+        // as it was arranged.
+        connect(this, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sheet) {
+            if (sheet)
+                qt::fill_again(*sheet);
+        });
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override

@@ -4,6 +4,7 @@
 #include "runtime/ui/dispatch.h"
 #include "runtime/ui/mdi_client.h"
 #include "runtime/ui/qt/activation.h"
+#include "runtime/ui/qt/layered_sheet.h"
 #include "runtime/ui/qt/run_state.h"
 #include "runtime/ui/qt/windows.h"
 
@@ -127,7 +128,7 @@ void arrange(QWidget* outer, sheet_arrangement arrangement)
     if (!sheet || !sheet->mdiArea())
         return;
     if (arrangement == sheet_arrangement::layered) {
-        sheet->showMaximized();
+        qt::layer(*sheet);
     } else if (arrangement == sheet_arrangement::cascaded) {
         const int others = static_cast<int>(sheet->mdiArea()->subWindowList().size()) - 1;
         const int step = sheet->style()->pixelMetric(QStyle::PM_TitleBarHeight);
@@ -224,13 +225,8 @@ window* window_registry::open(std::unique_ptr<window> made, std::type_index type
 {
     if (window* open = find_window(type)) {
         bring_to_front(*open);
-        // A layered sheet that another layered sheet has since covered was put back to its own size
-        // by the client area, which still counts it as maximised; it comes back filling the area.
-        if (auto* sheet = qobject_cast<QMdiSubWindow*>(outer(*open));
-            sheet && arrangement == sheet_arrangement::layered) {
-            sheet->showNormal();
-            sheet->showMaximized();
-        }
+        if (auto* sheet = qobject_cast<QMdiSubWindow*>(outer(*open)))
+            qt::fill_again(*sheet);
         return open;
     }
     if (!made)

@@ -1,6 +1,7 @@
 // The main frame after the sign-in: its layout, the function list of the operator's right, the
 // backup whenever it closes, and a run-time error that closes it.
 
+#include "app/settlement/settlement_sheet.h"
 #include "app/shell/vennox.h"
 #include "runtime/core/runtime_fault.h"
 #include "runtime/paint/printing.h"
@@ -114,6 +115,54 @@ TEST_F(main_frame, opens_each_function_sheet_once_and_brings_it_back_to_the_fron
     expect_backup_question(2);
     vx::close_window(*frame);
     EXPECT_TRUE(vx::open_windows().empty());
+}
+
+// A sheet that comes back to the front, because the one over it has closed, fills the client area
+// again and its panel is laid out at that size.
+TEST_F(main_frame, a_sheet_that_comes_back_fills_the_client_area_and_its_panel_with_it)
+{
+    open_as(right::cashier);
+    expect_box("提示", "您是第一次使用每日结帐,请手工输入结帐时间或发票编号!");
+    click_function(3);
+    click_function(4);
+    ASSERT_TRUE(fills_the_client_area("win_meiyuejiezhang"));
+    take_keyboard(*frame);
+    vx::test::press_access_key('T');
+    vx::test::settle();
+    ASSERT_EQ(vx::find_window("win_meiyuejiezhang"), nullptr);
+    auto* daily = dynamic_cast<desk::settlement_sheet*>(vx::find_window("win_meirijiezhang"));
+    ASSERT_NE(daily, nullptr);
+    EXPECT_EQ(vx::active_window(), daily);
+    EXPECT_TRUE(fills_the_client_area("win_meirijiezhang"));
+    EXPECT_EQ((vx::extent{daily->uo().width(), daily->uo().height()}), daily->client_size());
+}
+
+// The charging window refuses to open beside a settlement: it shows nothing of itself before its notice.
+TEST_F(main_frame, a_sheet_that_closes_itself_as_it_opens_shows_nothing_before_its_notice)
+{
+    exec("insert into 发票使用情况 (领票时间, 起始编号, 截止编号, 状态) values ('2026-12-01 08:00:00', "
+         "'00000001', '00000100', '新票')");
+    open_as(right::cashier);
+    expect_box("提示", "您是第一次使用每日结帐,请手工输入结帐时间或发票编号!");
+    click_function(3);
+    const auto shown_sheets = [] {
+        QStringList shown;
+        for (QWidget* each : QApplication::allWidgets())
+            if (qobject_cast<QMdiSubWindow*>(each) && each->isVisible())
+                shown << each->windowTitle();
+        return shown;
+    };
+    expect_box("提示", "您现在处在结账状态下，请先关闭结账窗口再收费!", [&] {
+        EXPECT_EQ(shown_sheets(), QStringList{"每日结帐"});
+        for (QWidget* each : QApplication::topLevelWidgets())
+            EXPECT_FALSE(each->isVisible() && each->inherits("QComboBoxPrivateContainer"))
+                << "a drop-down of the charging window shows";
+        vx::test::press(Qt::Key_Return);
+    });
+    click_function(1);
+    EXPECT_EQ(vx::find_window("win_menzhenshoufei"), nullptr);
+    EXPECT_EQ(shown_sheets(), QStringList{"每日结帐"});
+    EXPECT_TRUE(fills_the_client_area("win_meirijiezhang"));
 }
 
 TEST_F(main_frame, opens_the_master_data_and_backs_up_when_it_is_left)
