@@ -4,13 +4,16 @@ namespace desk {
 
 namespace {
 
-// ?1 the roll-up's flag length, ?2 the lower kind's, ?3 the end that a range closes on.
+// ?1 the roll-up's flag length, ?2 the lower kind's. ?3 the end that a range closes on; for the first, ?3
+// stands for the latest range's end where no roll-up is stored yet: the empty text takes every lower
+// flag in, null none.
 const QString first_lower_after_latest =
-    "SELECT MIN(标志) FROM 结帐记录 WHERE LENGTH(标志) = ?2 AND 标志 > (SELECT 截止标志 FROM 结帐记录 WHERE "
-    "标志 = (SELECT MAX(标志) FROM 结帐记录 WHERE LENGTH(标志) = ?1))";
+    "SELECT MIN(标志) FROM 结帐记录 WHERE LENGTH(标志) = ?2 AND 标志 > IFNULL((SELECT 截止标志 FROM 结帐记录 "
+    "WHERE 标志 = (SELECT MAX(标志) FROM 结帐记录 WHERE LENGTH(标志) = ?1)), ?3)";
 const QString last_lower_after_latest =
     "SELECT MAX(标志) FROM 结帐记录 WHERE LENGTH(标志) = ?2 AND 标志 LIKE '%' || ?3 AND 标志 > "
     "(SELECT 截止标志 FROM 结帐记录 WHERE 标志 = (SELECT MAX(标志) FROM 结帐记录 WHERE LENGTH(标志) = ?1))";
+// ?1 the lower kind's flag length.
 const QString latest_lower = "SELECT MAX(标志) FROM 结帐记录 WHERE LENGTH(标志) = ?1";
 // ?1 a lower flag, ?2 the roll-up's flag length.
 const QString covering_rollups =
@@ -42,7 +45,7 @@ std::optional<date> day_of(const lookup<QString>& flag)
 rollup_proposal propose_rollup(transaction& books, const settlement_kind& kind)
 {
     const lookup<QString> first =
-        look_up_text(books, first_lower_after_latest, {kind.flag_length, kind.lower_length});
+        look_up_text(books, first_lower_after_latest, {kind.flag_length, kind.lower_length, value()});
     const lookup<QString> last = look_up_text(books, last_lower_after_latest,
                                               {kind.flag_length, kind.lower_length, kind.closing_lower});
     if (first.failed || last.failed)
@@ -50,9 +53,16 @@ rollup_proposal propose_rollup(transaction& books, const settlement_kind& kind)
     return {.begin = day_of(first), .end = day_of(last)};
 }
 
-lookup<QString> latest_lower_flag(transaction& books, const settlement_kind& kind)
+lookup<QString> left_outside(transaction& books, const settlement_kind& kind, condition_column bound,
+                             const QString& flag)
 {
-    return look_up_text(books, latest_lower, {kind.lower_length});
+    const bool begin = bound == condition_column::begin;
+    const lookup<QString> last_allowed =
+        begin ? look_up_text(books, first_lower_after_latest, {kind.flag_length, kind.lower_length, ""})
+              : look_up_text(books, latest_lower, {kind.lower_length});
+    if (last_allowed.failed || !last_allowed.found || flag <= *last_allowed.found)
+        return {.failed = last_allowed.failed};
+    return {.found = begin ? kind.begin_omission_refusal : kind.end_omission_refusal};
 }
 
 condition_check check_rollup(transaction& books, const settlement_kind& kind, const condition_row& row,
@@ -72,13 +82,11 @@ condition_check check_rollup(transaction& books, const settlement_kind& kind, co
     const QString flag = flag_of(*day, kind.lower_length);
     if (!begin && !flag.endsWith(kind.closing_lower))
         return refuse_value(kind.closing_refusal);
-    if (!begin) {
-        const lookup<QString> latest = latest_lower_flag(books, kind);
-        if (latest.failed)
-            return {};
-        if (latest.found && flag > *latest.found)
-            return refuse_value(kind.omission_refusal);
-    }
+    const lookup<QString> omission = left_outside(books, kind, column, flag);
+    if (omission.failed)
+        return {};
+    if (omission.found)
+        return refuse_value(*omission.found);
     const lookup<std::int64_t> covering = look_up_count(books, covering_rollups, {flag, kind.flag_length});
     if (covering.failed)
         return {};

@@ -26,13 +26,16 @@ rollup_proposal propose_rollup(transaction& books, const settlement_kind& kind);
 /// Checks a typed start or end (`typed` a date, or for months also "YYYY-MM") against the lower kind's
 /// settlements and the ranges of the roll-ups of the kind, and fills in the invoice number that the
 /// first (last) lower settlement at or after the start (at or before the end) begins (ends) with. A start
-/// may equal the end. An end after the latest settlement of the lower kind is refused: the lower
-/// settlements made later for days before it would never be rolled up. So is an end that the kind does
-/// not close a range on: a year ends with a December.
+/// may equal the end. A start or end that leaves a lower settlement out of every roll-up is refused (see
+/// left_outside), and so is an end that the kind does not close a range on: a year ends with a December.
 condition_check check_rollup(transaction& books, const settlement_kind& kind, const condition_row& row,
                              condition_column column, QStringView typed);
 
-/// The latest flag of the lower kind, against which an end is checked again when settling.
-lookup<QString> latest_lower_flag(transaction& books, const settlement_kind& kind);
+/// The refusal of a range's start or end (`bound`, as a lower flag) that would leave a settlement of the
+/// lower kind out of every roll-up: a start after the first lower settlement that follows the latest
+/// roll-up's range (the first of all before the first roll-up), or an end after the latest lower
+/// settlement. Nothing where it leaves none out. Checked as typed and again when settling.
+lookup<QString> left_outside(transaction& books, const settlement_kind& kind, condition_column bound,
+                             const QString& flag);
 
 } // namespace desk

@@ -42,8 +42,11 @@ struct settlement_kind {
     /// other way round, so that a month both settled and to come is called a duplicate.
     bool future_checked_first = false;
     QString future_refusal;
+    /// Refuses a start after the first row of the lower kind that no roll-up of this kind holds yet: that
+    /// row and those up to the start would be left out of every roll-up.
+    QString begin_omission_refusal;
     /// Refuses an end after the latest row of the lower kind: the days after it would never be rolled up.
-    QString omission_refusal;
+    QString end_omission_refusal;
     /// A roll-up's range ends on a lower flag that ends in these characters, and is not proposed to end
     /// elsewhere: a year's on a December. A year settled before its December is rolled up would leave
     /// December to the next year, and every later year a month behind its flag. Empty: any end will do.

@@ -156,11 +156,14 @@ settlement_outcome settle(transaction& books, const settlement_kind& kind, const
         if (kind.rolls_up()) {
             if (!entry.end_flag.endsWith(kind.closing_lower))
                 return refuse(kind.closing_refusal);
-            const lookup<QString> latest = latest_lower_flag(books, kind);
-            if (latest.failed || !latest.found)
-                return false;
-            if (entry.end_flag > *latest.found)
-                return refuse(kind.omission_refusal);
+            for (const auto& [bound, flag] : {std::pair{condition_column::begin, entry.begin_flag},
+                                              std::pair{condition_column::end, entry.end_flag}}) {
+                const lookup<QString> omission = left_outside(books, kind, bound, flag);
+                if (omission.failed)
+                    return false;
+                if (omission.found)
+                    return refuse(*omission.found);
+            }
         }
 
         const lookup<decimal> amount = amount_of(books, kind, entry);

@@ -96,17 +96,16 @@ TEST_F(rollup_conditions, check_a_month_against_the_days_and_the_months_settled)
           {
               {condition_column::begin, "2010-04-30", "您输入的开始时间错误,可能会对某些单据重复结帐!"},
               {condition_column::end, "2010-04-01", "您输入的截止时间错误,可能会对某些单据重复结帐!"},
-              {condition_column::begin, "2010-06-01", "您输入的开始时间错误,请重新输入!"},
-              {condition_column::begin, "2010-05-02", nullptr,
-               "00002"
+              {condition_column::begin, "2010-05-01", nullptr,
+               "00001"
                "01"},
               {condition_column::end, "2010-03-31", "您输入的截止时间错误,请重新输入!"},
           });
-    check(monthly_settlement, {.end = at("2010-05-10 00:00:00")},
+    check(monthly_settlement, {.end = at("2010-05-01 00:00:00")},
           {
-              {condition_column::begin, "2010-05-11", "您输入的开始时间错误,请重新输入!"},
-              {condition_column::begin, "2010-05-10", nullptr,
-               "00010"
+              {condition_column::begin, "2010-05-02", "您输入的开始时间错误,请重新输入!"},
+              {condition_column::begin, "2010-05-01", nullptr,
+               "00001"
                "01"},
           });
 }
@@ -144,8 +143,31 @@ TEST_F(rollup_conditions, check_a_year_against_the_months_and_the_years_settled)
           {
               {condition_column::begin, "2009-01", "您输入的开始时间错误,可能会对某些单据重复结帐!"},
               {condition_column::end, "2009-12", "您输入的截止时间错误,可能会对某些单据重复结帐!"},
-              {condition_column::begin, "2010-02-01", nullptr, "02010020"},
+              {condition_column::begin, "2010-01-01", nullptr, "02010010"},
           });
+}
+
+// Where the start is open, as at the first month or year, or typed past the lower settlements that the
+// latest roll-up left, it would leave those before it out of every roll-up; the settle asks again, as
+// lower settlements may have been made since.
+TEST_F(rollup_conditions, refuse_a_start_that_leaves_lower_settlements_out_of_every_roll_up)
+{
+    exec("delete from 结帐记录 where LENGTH(标志) = 4");
+    check(yearly_settlement, {},
+          {
+              {condition_column::begin, "2010-02",
+               "您输入开始日期大于最早一次未年结的月结日期,可能造成单据结帐遗漏!"},
+              {condition_column::begin, "2010-01", nullptr, "02010010"},
+          });
+    exec("delete from 结帐记录 where LENGTH(标志) = 6");
+    const char* const left_out = "您输入开始日期大于最早一次未月结的日结日期,可能造成单据结帐遗漏!";
+    check(monthly_settlement, {},
+          {
+              {condition_column::begin, "2010-05-05", left_out},
+              {condition_column::begin, "2010-05-01", nullptr, "0000101"},
+          });
+    const condition_row fifth{at("2010-05-05 00:00:00"), at("2010-05-31 00:00:00"), "0000501", "0003199"};
+    EXPECT_EQ(settle(monthly_settlement, fifth).notice, left_out);
 }
 
 // A year settled before its December is rolled up would leave December to the next year's range, under
