@@ -1,6 +1,7 @@
 #include "app/charging/charging_form.h"
 
 #include "runtime/core/clock.h"
+#include "runtime/core/column_type.h"
 #include "runtime/core/runtime_fault.h"
 
 namespace desk {
@@ -58,6 +59,16 @@ void take_item(data_store& lines, int row, const data_store& prices, int item)
     set(lines, row, u"项目单位", prices.item(item, u"项目单位"));
     set(lines, row, u"数量", 1);
     set(lines, row, u"价格", prices.item(item, u"收费价格"));
+}
+
+std::optional<bool> needs_refund_grant(const data_store& lines, QStringView typed)
+{
+    const std::optional<value> held =
+        convert(typed.toString(), lines.definition().find_column(u"数量")->type);
+    const std::optional<decimal> quantity = held ? held->to_decimal() : std::nullopt;
+    if (!quantity)
+        return std::nullopt;
+    return *quantity <= 0;
 }
 
 void show_stored(data_store& header, const receipt_header& stored)

@@ -23,6 +23,11 @@ void prepare_form(data_store& header, data_store& lines, const QString& number, 
 /// rounded to the fen.
 void take_item(data_store& lines, int row, const data_store& prices, int item);
 
+/// Whether a quantity typed into the lines needs the administrator's grant for a refund: zero or less
+/// as the line holds it, to the hundredth, so that "0.004", stored as 0, counts as zero. Nothing for a
+/// text that is no quantity.
+std::optional<bool> needs_refund_grant(const data_store& lines, QStringView typed);
+
 /// Shows on the form what a rule stored of its header: serial number, time and void flag.
 void show_stored(data_store& header, const receipt_header& stored);
 

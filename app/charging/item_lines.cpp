@@ -4,7 +4,6 @@
 #include "app/charging/tell.h"
 #include "app/charging/uo_shoufei.h"
 #include "app/common/enter_moves_on.h"
-#include "runtime/core/column_type.h"
 #include "runtime/core/runtime_fault.h"
 #include "runtime/ui/window_registry.h"
 
@@ -83,15 +82,12 @@ long item_lines::code_typed(int row, const QString& data)
     }
 }
 
-// The guard reads the quantity as the line will hold it, not as typed: "0.004" is stored as 0, and a
-// line of nothing needs the grant as any other line of zero does.
 long item_lines::quantity_typed(const QString& data)
 {
-    const std::optional<value> held = convert(data, store().definition().find_column(u"数量")->type);
-    const std::optional<decimal> quantity = held ? held->to_decimal() : std::nullopt;
-    if (!quantity)
+    const std::optional<bool> refund = needs_refund_grant(store(), data);
+    if (!refund)
         return 1;
-    if (*quantity > 0 || panel_.tuipiaoshouquan)
+    if (!*refund || panel_.tuipiaoshouquan)
         return 0;
     open_window("win_shouquan");
     if (the_message().text != "true")

@@ -11,20 +11,28 @@ const notice print_failed{"提示", "您的收费单据已经保存,但在打印
 
 } // namespace
 
+int fill_receipt(transaction& database, const QString& number, data_store& receipt)
+{
+    if (!receipt.set_dataobject(u"rp_piaoju"))
+        return -1;
+    receipt.set_transaction(database);
+    const int found = receipt.retrieve({number});
+    if (found != 1)
+        return found == -1 ? -1 : 0;
+    const decimal amount = receipt.item(1, u"金额").to_decimal().value_or(0);
+    // Capital numerals hold no quote, so the words stand in the assignment as they are.
+    return receipt.modify(QString("heji2.text='%1'").arg(fc_xiaoxietodaxie(amount))).isEmpty() ? 1 : -1;
+}
+
 receipt_printout print_receipt(transaction& database, const QString& number,
                                const print_destination& destination)
 {
-    data_store receipt(u"rp_piaoju");
-    receipt.set_transaction(database);
-    const int found = receipt.retrieve({number});
-    if (found == -1)
+    data_store receipt;
+    const int filled = fill_receipt(database, number, receipt);
+    if (filled == -1)
         return {.failure = print_failed};
-    if (found != 1)
+    if (filled != 1)
         return {};
-    const decimal amount = receipt.item(1, u"金额").to_decimal().value_or(0);
-    // Capital numerals hold no quote, so the words stand in the assignment as they are.
-    if (!receipt.modify(QString("heji2.text='%1'").arg(fc_xiaoxietodaxie(amount))).isEmpty())
-        return {.failure = print_failed};
     const print_result printed = print(receipt, {}, destination);
     if (!printed.ok)
         return {.failure = print_failed};

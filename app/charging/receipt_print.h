@@ -7,6 +7,11 @@
 
 namespace desk {
 
+/// Fills `receipt` with the stored receipt numbered `number` as it prints (rp_piaoju, its amount in
+/// capital numerals in heji2). Answers 1 where filled, 0 where the books hold no single receipt of that
+/// number, and -1 where reading it or setting the words failed.
+[[nodiscard]] int fill_receipt(transaction& database, const QString& number, data_store& receipt);
+
 /// Prints the stored receipt numbered `number` onto the next form (rp_piaoju on 280 × 118 mm), with
 /// the amount in capital numerals beside the figures. Prints nothing, and answers so, where the books
 /// hold no single receipt of that number. A print that fails, the read of the receipt included,

@@ -144,11 +144,12 @@ int shim_open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int
     return code;
 }
 
-int shim_delete(sqlite3_vfs*, const char* name, int sync_directory)
+// Like a sync, the directory's sync after a deletion flushes nothing.
+int shim_delete(sqlite3_vfs*, const char* name, int)
 {
     if (const int failure = counted(false, SQLITE_IOERR_DELETE))
         return failure;
-    return disk.real->xDelete(disk.real, name, sync_directory);
+    return disk.real->xDelete(disk.real, name, 0);
 }
 
 int shim_access(sqlite3_vfs*, const char* name, int flags, int* answer)

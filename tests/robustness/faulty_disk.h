@@ -5,9 +5,9 @@ namespace robustness {
 /// A disk that fails on purpose: while one lives it is SQLite's default file system, passing every call
 /// on to the real one it wraps, and it counts the calls that change what is on the disk (writes, syncs,
 /// truncations and deletions of files) so that a test can make one of them fail. A sync is counted and
-/// may fail, but flushes nothing: the test does not survive a power cut anyway. One at a time; the
-/// real file system is the default again once it is gone; a file opened through it may outlive it, and
-/// then only passes its calls on.
+/// may fail, but flushes nothing, and a deletion does not sync its folder: the test does not survive a
+/// power cut anyway. One at a time; the real file system is the default again once it is gone; a file
+/// opened through it may outlive it, and then only passes its calls on.
 class faulty_disk {
 public:
     enum class fault {

@@ -1,0 +1,588 @@
+#include "books_oracle.h"
+
+#include "amount_in_words.h"
+#include "runtime/core/decimal.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace robustness {
+
+namespace {
+
+const char* const watched[] = {"发票记录", "收费记录", "结帐记录"};
+
+std::string text(const QString& shown)
+{
+    return shown.toStdString();
+}
+
+std::optional<broken> breaks(std::string rule, const QString& detail)
+{
+    return broken{std::move(rule), text(detail)};
+}
+
+/// A stored or shown figure in fen; nothing where it is no figure or finer than a fen.
+std::optional<std::int64_t> fen_of(const vx::value& figure)
+{
+    const std::optional<vx::decimal> exact = figure.to_decimal();
+    if (!exact || exact->rounded(2) != *exact)
+        return std::nullopt;
+    return exact->units(2);
+}
+
+std::optional<std::int64_t> fen_of_text(const QString& shown)
+{
+    const std::optional<vx::decimal> exact = vx::decimal::parse(shown);
+    if (!exact || exact->rounded(2) != *exact)
+        return std::nullopt;
+    return exact->units(2);
+}
+
+QString fen_text(std::optional<std::int64_t> fen)
+{
+    return fen ? QString::number(*fen) + " fen" : QString("nothing");
+}
+
+bool is_day(const QString& flag)
+{
+    return flag.size() == 8;
+}
+
+int lower_length(int flag_length)
+{
+    return flag_length + 2;
+}
+
+} // namespace
+
+std::int64_t line_fen(const typed_line& line)
+{
+    // Hundredths × fen is in ten-thousandths of a yuan; a hundred of them make a fen.
+    const std::int64_t units = line.hundredths * line.price_fen;
+    return (units >= 0 ? units + 50 : units - 50) / 100;
+}
+
+std::int64_t confirmed_receipt::printed_fen() const
+{
+    return std::accumulate(lines.begin(), lines.end(), std::int64_t{0},
+                           [](std::int64_t sum, const typed_line& line) { return sum + line_fen(line); });
+}
+
+bool books_oracle::settlement::same_columns(const settlement& other) const
+{
+    return std::tie(settled_at, begin, end, begin_number, end_number, operator_name, flag, begin_flag,
+                    end_flag, amount) == std::tie(other.settled_at, other.begin, other.end,
+                                                  other.begin_number, other.end_number, other.operator_name,
+                                                  other.flag, other.begin_flag, other.end_flag, other.amount);
+}
+
+void books_oracle::install_change_log(vx::transaction& books)
+{
+    bool written =
+        books.execute("create table 核对记录 (序号 integer primary key, 表名 text, 行号 integer)").ok();
+    for (const char* table : watched) {
+        for (const char* event : {"insert", "update", "delete"}) {
+            const QString row = QString(event) == "delete" ? "old.rowid" : "new.rowid";
+            const QString also = QString(event) == "update" ? QString(", ('%1', old.rowid)").arg(table) : "";
+            written =
+                written && books
+                               .execute(QString("create trigger 核对_%1_%2 after %2 on %1 begin insert into "
+                                                "核对记录 (表名, 行号) values ('%1', %3)%4; end")
+                                            .arg(table, event, row, also))
+                               .ok();
+        }
+    }
+    EXPECT_TRUE(written && books.commit()) << text(books.error_text());
+}
+
+books_oracle::books_oracle(const QString& path)
+{
+    EXPECT_TRUE(books_.connect_to_file(path)) << text(books_.error_text());
+}
+
+void books_oracle::charged(confirmed_receipt receipt)
+{
+    touched_receipts_.insert(receipt.serial);
+    // Numbers of one width and value are one form, however their books were received.
+    if (!numbers_.insert({receipt.number.size(), receipt.number.toLongLong()}).second)
+        number_used_twice_ = receipt.number;
+    by_number_[receipt.number] = receipt.serial;
+    by_time_[receipt.time] = receipt.serial;
+    const std::int64_t serial = receipt.serial;
+    receipts_[serial] = std::move(receipt);
+}
+
+void books_oracle::voided(std::int64_t serial)
+{
+    touched_receipts_.insert(serial);
+    receipts_.at(serial).voided = true;
+}
+
+void books_oracle::settled(int flag_length)
+{
+    pending_settlement_ = flag_length;
+}
+
+void books_oracle::deleted(const QString& flag)
+{
+    pending_deletion_ = flag;
+}
+
+std::vector<QString> books_oracle::flags(int flag_length) const
+{
+    std::vector<QString> found;
+    for (const auto& [rowid, row] : settlements_) {
+        if (row.flag.size() == flag_length)
+            found.push_back(row.flag);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::optional<QString> books_oracle::latest_end_flag(int flag_length) const
+{
+    std::optional<QString> latest;
+    for (const auto& [rowid, row] : settlements_) {
+        if (row.flag.size() == flag_length && (!latest || row.end_flag > *latest))
+            latest = row.end_flag;
+    }
+    return latest;
+}
+
+std::optional<QString> books_oracle::first_unrolled(int lower_length) const
+{
+    const QString after = latest_end_flag(lower_length - 2).value_or("");
+    for (const QString& flag : flags(lower_length)) {
+        if (flag > after)
+            return flag;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> books_oracle::latest_from(int flag_length, const QString& flag) const
+{
+    const std::vector<QString> all = flags(flag_length);
+    if (all.empty() || all.back() < flag)
+        return std::nullopt;
+    return all.back();
+}
+
+bool books_oracle::covered(const QString& flag) const
+{
+    const auto found = std::find_if(settlements_.begin(), settlements_.end(),
+                                    [&](const auto& row) { return row.second.flag == flag; });
+    if (found == settlements_.end())
+        return false;
+    return std::any_of(settlements_.begin(), settlements_.end(), [&](const auto& row) {
+        return !is_day(row.second.flag) &&
+               std::ranges::find(row.second.held, found->second.id) != row.second.held.end();
+    });
+}
+
+QString books_oracle::time_of(const QString& number) const
+{
+    const auto serial = by_number_.find(number);
+    return serial == by_number_.end() ? QString() : receipts_.at(serial->second).time;
+}
+
+std::optional<books_oracle::settlement> books_oracle::read_settlement(std::int64_t rowid)
+{
+    std::optional<settlement> found;
+    const bool read = books_.select_rows("select 结帐时间, 开始时间, 截止时间, 开始票号, 截止票号, 结帐人员, "
+                                         "标志, 开始标志, 截止标志, 结帐金额 "
+                                         "from 结帐记录 where rowid = ?1",
+                                         {rowid}, [&](std::span<vx::value> row) {
+                                             found = settlement{row[0].text(), row[1].text(), row[2].text(),
+                                                                row[3].text(), row[4].text(), row[5].text(),
+                                                                row[6].text(), row[7].text(), row[8].text()};
+                                             if (!row[9].is_null())
+                                                 found->amount = fen_of(row[9]).value_or(-1'000'000'000'000);
+                                         });
+    EXPECT_TRUE(read) << text(books_.error_text());
+    return found;
+}
+
+// Takes in the rows that the log names since the last check.
+std::optional<broken> books_oracle::reread()
+{
+    std::vector<std::pair<QString, std::int64_t>> logged;
+    if (!books_.select_rows("select 序号, 表名, 行号 from 核对记录 where 序号 > ?1 order by 序号",
+                            {last_logged_}, [&](std::span<vx::value> row) {
+                                last_logged_ = *row[0].to_integer();
+                                logged.emplace_back(row[1].text(), *row[2].to_integer());
+                            }))
+        return breaks("the books can be read", books_.error_text());
+    for (const auto& [table, rowid] : logged) {
+        if (table == "发票记录") {
+            headers_.erase(rowid);
+            touched_receipts_.insert(rowid);
+            (void)books_.select_rows(
+                "select 发票编号, 发生时间, 姓名, 收费人员, 作废, 科室 from 发票记录 where 流水编号 = ?1",
+                {rowid}, [&](std::span<vx::value> row) {
+                    QStringList& header = headers_[rowid];
+                    for (const vx::value& column : row)
+                        header.push_back(column.text());
+                });
+        } else if (table == "收费记录") {
+            if (const auto old = lines_.find(rowid); old != lines_.end()) {
+                auto& held = lines_by_number_[old->second.number];
+                held.erase(held.find(old->second.line));
+                if (const auto serial = by_number_.find(old->second.number); serial != by_number_.end())
+                    touched_receipts_.insert(serial->second);
+                lines_.erase(old);
+            }
+            std::optional<broken> unreadable;
+            (void)books_.select_rows(
+                "select 发票编号, 收费代码, 数量, 价格 from 收费记录 where id = ?1", {rowid},
+                [&](std::span<vx::value> row) {
+                    const std::optional<std::int64_t> hundredths = fen_of(row[2]);
+                    const std::optional<std::int64_t> price = fen_of(row[3]);
+                    if (!hundredths || !price)
+                        unreadable = breaks("every line is stored whole", "line " + QString::number(rowid) +
+                                                                              " holds " + row[2].text() +
+                                                                              " × " + row[3].text());
+                    stored_line stored{row[0].text(),
+                                       {row[1].text(), hundredths.value_or(0), price.value_or(0)}};
+                    lines_by_number_[stored.number].insert(stored.line);
+                    const auto serial = by_number_.find(stored.number);
+                    if (serial == by_number_.end())
+                        unreadable =
+                            breaks("nothing unconfirmed is stored",
+                                   "a line of receipt " + stored.number + ", which was never charged");
+                    else
+                        touched_receipts_.insert(serial->second);
+                    lines_[rowid] = std::move(stored);
+                });
+            if (unreadable)
+                return unreadable;
+        } else {
+            stored_settlements_.erase(rowid);
+            settlements_touched_ = true;
+            if (std::optional<settlement> read = read_settlement(rowid))
+                stored_settlements_[rowid] = std::move(*read);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<broken> books_oracle::compare_receipt(std::int64_t serial)
+{
+    const auto confirmed = receipts_.find(serial);
+    const auto stored = headers_.find(serial);
+    if (confirmed == receipts_.end())
+        return stored == headers_.end()
+                   ? std::nullopt
+                   : breaks("nothing unconfirmed is stored", "receipt " + stored->second[0] + " of " +
+                                                                 stored->second[1] + " was never confirmed");
+    const confirmed_receipt& receipt = confirmed->second;
+    if (stored == headers_.end())
+        return breaks("every confirmed receipt is stored whole", "receipt " + receipt.number + " is gone");
+    const QStringList expected = {
+        receipt.number,    receipt.time, receipt.payer, receipt.cashier, receipt.voided ? "1" : "0",
+        receipt.department};
+    if (stored->second != expected)
+        return breaks("every confirmed receipt is stored whole", "receipt " + receipt.number + " holds " +
+                                                                     stored->second.join(" ") + " where " +
+                                                                     expected.join(" ") + " was confirmed");
+    const std::multiset<typed_line> lines(receipt.lines.begin(), receipt.lines.end());
+    const auto held = lines_by_number_.find(receipt.number);
+    if (held == lines_by_number_.end() ? !lines.empty() : held->second != lines)
+        return breaks("every confirmed receipt is stored whole",
+                      "receipt " + receipt.number + " holds other lines than were charged");
+    for (const typed_line& line : receipt.lines) {
+        if (line.hundredths <= 0 && !receipt.authorised)
+            return breaks("a refund is stored only where it was allowed",
+                          "receipt " + receipt.number + " holds " + line.code + " × " +
+                              QString::number(line.hundredths / 100.0) +
+                              " without the administrator's leave");
+    }
+    return std::nullopt;
+}
+
+std::optional<broken> books_oracle::adopt_settlement(std::int64_t rowid, settlement& stored)
+{
+    const QString named = "settlement " + stored.flag + " (" + stored.begin + " to " + stored.end + ")";
+    if (!(stored.begin <= stored.end))
+        return breaks("no settlement starts after its end", named);
+    settlement expected = stored;
+    if (is_day(stored.flag)) {
+        std::int64_t fen = 0;
+        expected.held.clear();
+        QString first, last;
+        for (auto at = by_time_.lower_bound(stored.begin); at != by_time_.end() && at->first <= stored.end;
+             ++at) {
+            const confirmed_receipt& receipt = receipts_.at(at->second);
+            if (first.isEmpty())
+                first = receipt.number;
+            last = receipt.number;
+            if (receipt.voided)
+                continue;
+            expected.held.push_back(receipt.serial);
+            fen += receipt.printed_fen();
+        }
+        expected.amount = stored.amount ? std::optional(fen) : std::nullopt;
+        if (first.isEmpty() || stored.begin_number != first || stored.end_number != last)
+            return breaks("a day's numbers are the first and the last of its receipts",
+                          named + " from " + stored.begin_number + " to " + stored.end_number +
+                              ", its receipts from " + first + " to " + last);
+        if (stored.amount.value_or(0) != fen)
+            return breaks("a day holds the printed amounts of its charged receipts",
+                          named + " holds " + fen_text(stored.amount) + ", its receipts were printed for " +
+                              fen_text(fen));
+    } else {
+        const int lower = lower_length(stored.flag.size());
+        std::vector<std::pair<QString, std::int64_t>> covered;
+        for (const auto& [id, row] : stored_settlements_) {
+            if (row.flag.size() == lower && stored.begin_flag <= row.flag && row.flag <= stored.end_flag &&
+                settlements_.contains(id))
+                covered.emplace_back(row.flag, id);
+        }
+        std::sort(covered.begin(), covered.end());
+        // Its start leaves no lower row behind, after the roll-up before it (or before it all).
+        QString before;
+        for (const auto& [id, row] : settlements_) {
+            if (row.flag.size() == stored.flag.size() && row.end_flag < stored.begin_flag &&
+                row.end_flag > before)
+                before = row.end_flag;
+        }
+        for (const auto& [id, row] : stored_settlements_) {
+            if (row.flag.size() == lower && row.flag > before && row.flag < stored.begin_flag)
+                return breaks("no lower row lies between two roll-ups outside both",
+                              named + " starts at " + stored.begin_flag + ", leaving " + row.flag +
+                                  " behind");
+        }
+        if (covered.empty() || !(stored.begin_flag <= stored.end_flag))
+            return breaks("a roll-up holds the rows it covers",
+                          named + " over " + stored.begin_flag + " to " + stored.end_flag + " covers no row");
+        const settlement& first = stored_settlements_.at(covered.front().second);
+        const settlement& last = stored_settlements_.at(covered.back().second);
+        expected.begin = first.begin;
+        expected.end = last.end;
+        expected.begin_number = first.begin_number;
+        expected.end_number = last.end_number;
+        expected.held.clear();
+        std::optional<std::int64_t> fen;
+        for (const auto& [flag, rowid] : covered) {
+            expected.held.push_back(settlements_.at(rowid).id);
+            if (const auto& amount = stored_settlements_.at(rowid).amount)
+                fen = fen.value_or(0) + *amount;
+        }
+        expected.amount = fen;
+        stored.held = expected.held;
+        if (stored.amount != expected.amount)
+            return breaks("a roll-up holds the rows it covers", named + " holds " + fen_text(stored.amount) +
+                                                                    ", the rows it covers " + fen_text(fen));
+        if (!stored.same_columns(expected))
+            return breaks("a roll-up holds the rows it covers",
+                          named + " does not run from its first row to its last: " + expected.begin + " to " +
+                              expected.end + ", " + expected.begin_number + " to " + expected.end_number);
+    }
+    stored.held = expected.held;
+    stored.id = static_cast<std::int64_t>(ever_settled_.size()) + 1;
+    settlements_[rowid] = stored;
+    ever_settled_[stored.id] = stored;
+    return std::nullopt;
+}
+
+// The amount of the days below a row, as adopted, and those days.
+std::int64_t books_oracle::leaf_total(std::int64_t id, std::vector<std::int64_t>& days) const
+{
+    const settlement& row = ever_settled_.at(id);
+    if (is_day(row.flag)) {
+        days.push_back(id);
+        return row.amount.value_or(0);
+    }
+    std::int64_t sum = 0;
+    for (std::int64_t below : row.held)
+        sum += leaf_total(below, days);
+    return sum;
+}
+
+std::optional<broken> books_oracle::settlement_rules() const
+{
+    std::map<int, std::vector<const settlement*>> kinds;
+    std::set<std::int64_t> covered;
+    for (const auto& [rowid, row] : settlements_) {
+        kinds[row.flag.size()].push_back(&row);
+        std::vector<std::int64_t> below{row.held};
+        while (!is_day(row.flag) && !below.empty()) {
+            const std::int64_t next = below.back();
+            below.pop_back();
+            const settlement& lower = ever_settled_.at(next);
+            if (covered.insert(next).second && !is_day(lower.flag))
+                below.insert(below.end(), lower.held.begin(), lower.held.end());
+        }
+    }
+    // Days by their periods, roll-ups by their ranges: each starts after the one before ends.
+    for (auto& [length, rows] : kinds) {
+        const bool days = length == 8;
+        const auto begin = [days](const settlement* row) { return days ? row->begin : row->begin_flag; };
+        const auto end = [days](const settlement* row) { return days ? row->end : row->end_flag; };
+        std::sort(rows.begin(), rows.end(),
+                  [&](auto* one, auto* other) { return begin(one) < begin(other); });
+        for (std::size_t index = 1; index < rows.size(); ++index) {
+            if (!(end(rows[index - 1]) < begin(rows[index])))
+                return breaks("no two settlements of one kind overlap",
+                              rows[index - 1]->flag + " and " + rows[index]->flag);
+        }
+    }
+    // No lower row between two roll-ups of a kind, outside both.
+    for (const int length : {6, 4}) {
+        const auto rollups = kinds.find(length);
+        const auto lowers = kinds.find(lower_length(length));
+        if (rollups == kinds.end() || lowers == kinds.end())
+            continue;
+        const std::vector<const settlement*>& ranges = rollups->second;
+        for (const settlement* lower : lowers->second) {
+            const auto after =
+                std::lower_bound(ranges.begin(), ranges.end(), lower->flag,
+                                 [](auto* range, const QString& flag) { return range->end_flag < flag; });
+            if (after == ranges.end() || after == ranges.begin())
+                continue;
+            if (lower->flag < (*after)->begin_flag)
+                return breaks("no lower row lies between two roll-ups outside both",
+                              lower->flag + " before " + (*after)->flag + ", which starts at " +
+                                  (*after)->begin_flag);
+        }
+    }
+    // The rows that nothing above holds add up to every settled receipt, once.
+    std::int64_t top_total = 0;
+    std::int64_t day_total = 0;
+    std::vector<std::int64_t> days;
+    for (const auto& [rowid, row] : settlements_) {
+        if (covered.contains(row.id))
+            continue;
+        top_total += row.amount.value_or(0);
+        day_total += leaf_total(row.id, days);
+    }
+    std::sort(days.begin(), days.end(), [this](std::int64_t one, std::int64_t other) {
+        return ever_settled_.at(one).begin < ever_settled_.at(other).begin;
+    });
+    for (std::size_t index = 1; index < days.size(); ++index) {
+        const settlement& before = ever_settled_.at(days[index - 1]);
+        const settlement& after = ever_settled_.at(days[index]);
+        if (!(before.end < after.begin))
+            return breaks("years, months not in a year and days not in a month book every receipt once",
+                          "the receipts of " + before.flag + " (" + before.begin + " to " + before.end +
+                              ") are booked again under " + after.flag + " (" + after.begin + " to " +
+                              after.end + ")");
+    }
+    if (top_total != day_total)
+        return breaks("years, months not in a year and days not in a month book every receipt once",
+                      "they add up to " + fen_text(top_total) + ", their days to " + fen_text(day_total));
+    return std::nullopt;
+}
+
+std::optional<broken> books_oracle::check()
+{
+    if (std::optional<broken> unreadable = reread())
+        return unreadable;
+    for (const std::int64_t serial : touched_receipts_) {
+        if (std::optional<broken> wrong = compare_receipt(serial))
+            return wrong;
+    }
+    if (number_used_twice_)
+        return breaks("no number is used twice", *number_used_twice_);
+    touched_receipts_.clear();
+    if (headers_.size() != receipts_.size())
+        return breaks("nothing unconfirmed is stored", QString::number(headers_.size()) +
+                                                           " receipts stored, " +
+                                                           QString::number(receipts_.size()) + " confirmed");
+
+    if (!settlements_touched_ && !pending_settlement_ && !pending_deletion_)
+        return std::nullopt;
+    settlements_touched_ = false;
+    const std::optional<int> settled = std::exchange(pending_settlement_, std::nullopt);
+    const std::optional<QString> deleted = std::exchange(pending_deletion_, std::nullopt);
+    if (deleted) {
+        const auto gone = std::find_if(settlements_.begin(), settlements_.end(),
+                                       [&](const auto& row) { return row.second.flag == *deleted; });
+        if (gone == settlements_.end() || stored_settlements_.contains(gone->first))
+            return breaks("a deletion takes the one row it names", *deleted + " is still stored");
+        settlements_.erase(gone);
+    }
+    for (auto& [rowid, row] : stored_settlements_) {
+        if (settlements_.contains(rowid))
+            continue;
+        if (!settled || row.flag.size() != *settled)
+            return breaks("nothing unconfirmed is stored",
+                          "settlement " + row.flag + " was refused or never made");
+        if (std::optional<broken> wrong = adopt_settlement(rowid, row))
+            return wrong;
+    }
+    if (settled && settlements_.size() != stored_settlements_.size())
+        return breaks("a settlement the desk confirmed is stored",
+                      "nothing new of length " + QString::number(*settled));
+    for (const auto& [rowid, row] : settlements_) {
+        const auto stored = stored_settlements_.find(rowid);
+        if (stored == stored_settlements_.end() || !stored->second.same_columns(row))
+            return breaks("settlements are never changed", "settlement " + row.flag);
+    }
+    if (settlements_.size() != stored_settlements_.size())
+        return breaks("nothing unconfirmed is stored", "a settlement");
+    return settlement_rules();
+}
+
+std::optional<broken> books_oracle::printed(std::int64_t serial, const printed_receipt& paper,
+                                            const QString& due)
+{
+    const confirmed_receipt& receipt = receipts_.at(serial);
+    const QString named = "receipt " + receipt.number;
+    if (paper.lines.size() != receipt.lines.size())
+        return breaks("a receipt prints its lines", named + " prints " + QString::number(paper.lines.size()));
+    std::int64_t sum = 0;
+    for (std::size_t index = 0; index < paper.lines.size(); ++index) {
+        const std::optional<std::int64_t> fen = fen_of_text(paper.lines[index]);
+        if (fen != line_fen(receipt.lines[index]))
+            return breaks("a line prints quantity × price rounded to the fen",
+                          named + " prints " + paper.lines[index] + " for " + receipt.lines[index].code +
+                              " " + QString::number(receipt.lines[index].hundredths) + "/100 × " +
+                              QString::number(receipt.lines[index].price_fen) + " fen");
+        sum += *fen;
+    }
+    const std::optional<std::int64_t> amount = fen_of_text(paper.amount);
+    if (amount != sum)
+        return breaks("a receipt's printed amount is the sum of its printed lines",
+                      named + " prints " + paper.amount + ", its lines " + fen_text(sum));
+    if (paper.words != amount_in_words(sum))
+        return breaks("a receipt's words name its amount",
+                      named + " of " + paper.amount + " says " + paper.words);
+    if (fen_of_text(due) != sum)
+        return breaks("the payment asks for the printed amount",
+                      named + " asked for " + due + ", prints " + paper.amount);
+    return std::nullopt;
+}
+
+std::optional<broken> books_oracle::browsed(const QString& from, const QString& until,
+                                            const std::map<QString, QString>& listed, const QString& total)
+{
+    const QString period = from + " to " + until;
+    std::int64_t sum = 0;
+    std::size_t count = 0;
+    for (auto at = by_time_.lower_bound(from); at != by_time_.end() && at->first <= until; ++at) {
+        const confirmed_receipt& receipt = receipts_.at(at->second);
+        if (receipt.voided)
+            continue;
+        ++count;
+        sum += receipt.printed_fen();
+        const auto shown = listed.find(receipt.number);
+        if (shown == listed.end() || fen_of_text(shown->second) != receipt.printed_fen())
+            return breaks("the browser lists each receipt at its printed amount",
+                          "receipt " + receipt.number + " printed for " + fen_text(receipt.printed_fen()) +
+                              " is listed " + (shown == listed.end() ? QString("nowhere") : shown->second) +
+                              " in " + period);
+    }
+    if (count != listed.size())
+        return breaks("the browser lists the charged receipts of its period",
+                      QString::number(listed.size()) + " listed, " + QString::number(count) + " charged in " +
+                          period);
+    if (count > 0 && fen_of_text(total) != sum)
+        return breaks("the browser's total is the sum of the printed amounts",
+                      total + " for " + period + " where the receipts were printed for " + fen_text(sum));
+    return std::nullopt;
+}
+
+} // namespace robustness

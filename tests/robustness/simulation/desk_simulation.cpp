@@ -1,0 +1,623 @@
+#include "desk_simulation.h"
+
+#include "app/charging/charging_form.h"
+#include "app/charging/invoice_batch.h"
+#include "app/charging/receipt_print.h"
+#include "app/charging/receipt_store.h"
+#include "app/masterdata/batch_register_rules.h"
+#include "app/settlement/daily_conditions.h"
+#include "app/settlement/rollup_conditions.h"
+#include "app/settlement/settlement_deletion.h"
+#include "app/settlement/settlement_ledger.h"
+#include "runtime/core/format.h"
+#include "runtime/data/data_store.h"
+#include "tests/robustness/worker/desk_work.h"
+
+#include <array>
+
+using namespace std::chrono;
+
+namespace robustness {
+
+namespace {
+
+const QString administrator = "管理员";
+
+// What a cashier types into a line's quantity: whole and fractional ones, refunds, and ones finer than
+// the column keeps.
+const std::array<const char*, 14> quantities = {"1",  "2",  "3",    "1.25",  "0.33",  "2.5", "0.5",
+                                                "10", "-1", "-0.5", "0.004", "1.005", "0",   "-2.5"};
+// What the administrator sets a price to, some finer than a fen.
+const std::array<const char*, 10> prices = {"12.5", "35.3",  "20",    "0.01", "0.015",
+                                            "0.33", "99.99", "1.005", "7.77", "0.5"};
+
+std::string said(const QString& text)
+{
+    return text.toStdString();
+}
+
+std::string refused(const QString& notice)
+{
+    return "refused: " + said(notice);
+}
+
+std::int64_t fen_of(const vx::decimal& figure)
+{
+    return figure.units(2);
+}
+
+QString shown(const vx::data_store& store, int row, QStringView object)
+{
+    return store.display_text(row, *store.definition().find_object(object));
+}
+
+/// Saves the register's rows as its 保存 does, and tells whether it was committed.
+bool save_register(vx::data_store& books)
+{
+    if (desk::write_register(vx::sqlca, books) && vx::sqlca.commit())
+        return true;
+    vx::sqlca.rollback();
+    return false;
+}
+
+QString book_number(long long value)
+{
+    return QString::number(value).rightJustified(8, '0');
+}
+
+QString flag_of(vx::date day, int length)
+{
+    return desk::flag_of(day, length);
+}
+
+const desk::settlement_kind& kind_of(int flag_length)
+{
+    return flag_length == 8   ? desk::daily_settlement
+           : flag_length == 6 ? desk::monthly_settlement
+                              : desk::yearly_settlement;
+}
+
+} // namespace
+
+const std::map<QString, vx::decimal>& desk_simulation::first_prices()
+{
+    static const std::map<QString, vx::decimal> first = {
+        {"XCG", *vx::decimal::parse(u"12.5")}, {"GGN", *vx::decimal::parse(u"35.3")}, {"XDT", 20}};
+    return first;
+}
+
+desk_simulation::desk_simulation(const QString& database, vx::manual_clock& clock, faulty_disk& disk,
+                                 std::set<std::string> spared)
+    : clock_(clock), disk_(disk), oracle_(database), spared_(std::move(spared))
+{
+}
+
+std::optional<broken> desk_simulation::play(const desk_step& step, std::string& told)
+{
+    const bool writes = step.kind != step_kind::pass_time && step.kind != step_kind::strike_disk;
+    const std::optional<strike> striking = writes ? std::exchange(strike_, std::nullopt) : std::nullopt;
+    if (striking)
+        disk_.strike(striking->kind, striking->at);
+    std::optional<broken> wrong;
+    switch (step.kind) {
+    case step_kind::pass_time:
+        told = pass_time(step);
+        break;
+    case step_kind::charge:
+        told = charge(step, wrong);
+        break;
+    case step_kind::change_price:
+        told = change_price(step);
+        break;
+    case step_kind::void_shown_form:
+        told = void_shown_form(step, false);
+        break;
+    case step_kind::void_unused:
+        told = void_shown_form(step, true);
+        break;
+    case step_kind::void_recalled:
+        told = void_recalled(step);
+        break;
+    case step_kind::receive_book:
+    case step_kind::set_book_back:
+    case step_kind::put_book_in_use:
+        told = change_books(step);
+        break;
+    case step_kind::settle_day:
+        told = settle_day(step);
+        break;
+    case step_kind::settle_month:
+        told = settle_rollup(step, 6);
+        break;
+    case step_kind::settle_year:
+        told = settle_rollup(step, 4);
+        break;
+    case step_kind::delete_latest:
+        told = delete_latest(step);
+        break;
+    case step_kind::strike_disk:
+        strike_ = strike{step.draws[0] % 2 ? faulty_disk::fault::io_error : faulty_disk::fault::disk_full,
+                         static_cast<int>(step.draws[1] % 10) + 1};
+        told = std::string(strike_->kind == faulty_disk::fault::io_error ? "an I/O error" : "a full disk") +
+               " at write " + std::to_string(strike_->at) + " of the next step";
+        break;
+    }
+    if (striking) {
+        told += disk_.struck() ? " (the disk failed)" : " (the disk held)";
+        disk_.heal();
+    }
+    if (!wrong)
+        wrong = oracle_.check();
+    if (!wrong)
+        wrong = browse(step);
+    return wrong;
+}
+
+std::string desk_simulation::pass_time(const desk_step& step)
+{
+    const std::uint32_t by = step.draws[1];
+    const vx::date today = vx::date_of(clock_.moment());
+    switch (step.draws[0] % 10) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        clock_.advance(minutes{by % 50 + 1});
+        break;
+    case 5:
+    case 6:
+        clock_.advance(hours{by % 5 + 1});
+        break;
+    case 7:
+        clock_.set(vx::datetime{today + days{1}} + hours{8} + minutes{by % 60});
+        break;
+    case 8:
+        clock_.set(vx::datetime{today + days{by % 6 + 2}} + hours{8});
+        break;
+    default: {
+        const year_month_day now{today};
+        clock_.set(vx::datetime{local_days{(now.year() / now.month() + months{1}) / 1} + days{by % 3}} +
+                   hours{8});
+    }
+    }
+    return "now " + said(vx::to_text(clock_.moment()));
+}
+
+std::string desk_simulation::charge(const desk_step& step, std::optional<broken>& wrong)
+{
+    clock_.advance(seconds{step.draws[0] % 120 + 1});
+    const desk::number_choice number = desk::take_form_number(vx::sqlca);
+    if (number.failure)
+        return refused(number.failure->text);
+    vx::data_store header(u"dw_fapiao");
+    vx::data_store lines(u"dw_shoufeimingxi");
+    vx::data_store items(u"dw_shoufeijiage");
+    items.set_transaction(vx::sqlca);
+    if (items.retrieve() < 1)
+        return "no price list";
+    desk::prepare_form(header, lines, number.number, administrator);
+    const int count = static_cast<int>(step.draws[1] % 5) + 1;
+    (void)header.set_item(1, u"姓名", payer_of(count));
+
+    // The cashier types each line; a refund waits for the administrator, who grants it or not.
+    confirmed_receipt receipt;
+    const bool grant = step.draws[7] % 3 != 0;
+    std::string typed;
+    for (int index = 0; index < count; ++index) {
+        const std::uint32_t draw = step.draws[2 + index % 5];
+        const int item = static_cast<int>(draw % static_cast<unsigned>(items.row_count())) + 1;
+        QString quantity = quantities[(draw >> 8) % quantities.size()];
+        const vx::decimal typed_quantity = *vx::decimal::parse(quantity);
+        if ((spares("fine_amounts") && typed_quantity.rounded(0) != typed_quantity) ||
+            (spares("fine_quantities") && typed_quantity.rounded(2) != typed_quantity))
+            quantity = "1";
+        desk::take_item(lines, index + 1, items, item);
+        const QString code = items.item(item, u"收费代码").text();
+        QString held = "1";
+        if (desk::needs_refund_grant(lines, quantity).value_or(false) && !receipt.authorised && !grant) {
+            typed += " " + said(code) + " " + said(quantity) + " (not granted, 1)";
+        } else {
+            receipt.authorised =
+                receipt.authorised || desk::needs_refund_grant(lines, quantity).value_or(false);
+            held = quantity;
+            (void)lines.set_item(index + 1, u"数量", *vx::decimal::parse(quantity));
+            typed += " " + said(code) + " " + said(quantity);
+        }
+        receipt.lines.push_back(
+            {code, vx::decimal::parse(held)->units(2), fen_of(prices_.at(code).rounded(2))});
+    }
+    desk::receipt form = desk::form_of(header, lines);
+    const QString due = desk::amount_due(form.lines).text();
+    if (const desk::outcome stored = desk::charge_receipt(vx::sqlca, form); !stored.ok())
+        return "charging" + typed + ": " + refused(stored.failure->text);
+
+    receipt.serial = *form.header.serial;
+    receipt.number = form.header.number;
+    receipt.time = vx::to_text(form.header.time);
+    receipt.payer = form.header.payer;
+    receipt.cashier = form.header.cashier;
+    receipt.department = form.header.department;
+    oracle_.charged(receipt);
+    const std::string done = "charged " + said(receipt.number) + typed;
+
+    // What the form prints, as the printer would get it.
+    printed_receipt paper;
+    vx::data_store printout;
+    if (desk::fill_receipt(vx::sqlca, receipt.number, printout) != 1) {
+        wrong = broken{"a stored receipt prints", said(receipt.number)};
+        return done;
+    }
+    paper.amount = shown(printout, 1, u"金额");
+    paper.words = printout.describe(u"heji2.text");
+    vx::data_store printed_lines(u"dw_rp2");
+    printed_lines.set_transaction(vx::sqlca);
+    for (int row = 1; row <= printed_lines.retrieve({receipt.number}); ++row)
+        paper.lines.push_back(shown(printed_lines, row, u"金额"));
+    wrong = oracle_.printed(receipt.serial, paper, due);
+    return done + " for " + said(paper.amount);
+}
+
+std::string desk_simulation::change_price(const desk_step& step)
+{
+    vx::data_store items(u"dw_shoufeixiangmu");
+    items.set_transaction(vx::sqlca);
+    const int count = items.retrieve();
+    if (count < 1)
+        return "no items";
+    const int row = static_cast<int>(step.draws[0] % static_cast<unsigned>(count)) + 1;
+    const QString code = items.item(row, u"收费代码").text();
+    const vx::decimal price = *vx::decimal::parse(QString(prices[step.draws[1] % prices.size()]));
+    (void)items.set_item(row, u"收费价格", price);
+    if (items.update() != 1 || !vx::sqlca.commit()) {
+        vx::sqlca.rollback();
+        return "the price of " + said(code) + " could not be saved";
+    }
+    prices_[code] = price;
+    return said(code) + " costs " + said(price.text());
+}
+
+std::string desk_simulation::void_shown_form(const desk_step& step, bool offered)
+{
+    clock_.advance(seconds{step.draws[0] % 60 + 1});
+    const desk::number_choice number = desk::take_form_number(vx::sqlca);
+    if (number.failure)
+        return refused(number.failure->text);
+    vx::data_store header(u"dw_fapiao");
+    vx::data_store lines(u"dw_shoufeimingxi");
+    desk::prepare_form(header, lines, number.number, administrator);
+    desk::receipt_header form = desk::form_of(header, lines).header;
+    if (offered && !desk::offers_void(vx::sqlca, form))
+        return "no offer to void " + said(form.number);
+    const desk::outcome voided =
+        offered ? desk::void_unused_number(vx::sqlca, form) : desk::void_receipt(vx::sqlca, form);
+    if (!voided.ok())
+        return refused(voided.failure->text);
+    oracle_.charged({.serial = *form.serial,
+                     .number = form.number,
+                     .time = vx::to_text(form.time),
+                     .payer = form.payer,
+                     .cashier = form.cashier,
+                     .department = form.department,
+                     .voided = true});
+    return "voided the unused " + said(form.number);
+}
+
+const confirmed_receipt* desk_simulation::receipt_back(std::uint32_t draw, std::uint32_t within) const
+{
+    const auto& by_time = oracle_.by_time();
+    if (by_time.empty())
+        return nullptr;
+    auto at = by_time.end();
+    for (std::uint32_t back = draw % std::min<std::uint32_t>(within, by_time.size()); back > 0; --back)
+        --at;
+    return &oracle_.receipts().at(std::prev(at)->second);
+}
+
+std::string desk_simulation::void_recalled(const desk_step& step)
+{
+    const confirmed_receipt* chosen = receipt_back(step.draws[0], 30);
+    if (!chosen)
+        return "nothing to recall";
+    vx::data_store header(u"dw_fapiao");
+    header.set_transaction(vx::sqlca);
+    vx::data_store lines(u"dw_shoufeimingxi");
+    if (header.retrieve({chosen->number}) != 1)
+        return "could not recall " + said(chosen->number);
+    desk::receipt_header recalled = desk::form_of(header, lines).header;
+    const std::int64_t serial = chosen->serial;
+    if (const desk::outcome voided = desk::void_receipt(vx::sqlca, recalled); !voided.ok())
+        return "voiding " + said(recalled.number) + ": " + refused(voided.failure->text);
+    oracle_.voided(serial);
+    return "voided " + said(recalled.number);
+}
+
+std::string desk_simulation::change_books(const desk_step& step)
+{
+    clock_.advance(seconds{1});
+    vx::data_store books(u"dw_fapiaoshiyongqingkuang");
+    books.set_transaction(vx::sqlca);
+    const int count = books.retrieve();
+    const auto rows_in = [&](const char* state) {
+        std::vector<int> found;
+        for (int row = 1; row <= count; ++row) {
+            if (books.item(row, u"状态").text() == state)
+                found.push_back(row);
+        }
+        return found;
+    };
+    std::string done;
+    if (step.kind == step_kind::receive_book) {
+        long long last = 0;
+        for (int row = 1; row <= count; ++row)
+            last = std::max(last, books.item(row, u"截止编号").text().toLongLong());
+        const bool overlapping = step.draws[0] % 4 == 0;
+        const long long first = overlapping ? std::max(1LL, last - step.draws[2] % 30) : last + 1;
+        const long long end = first + step.draws[1] % 80 + 10;
+        const int added = books.insert_row();
+        (void)books.set_item(added, u"起始编号", book_number(first));
+        (void)books.set_item(added, u"截止编号", book_number(end));
+        done = "received " + said(book_number(first)) + " to " + said(book_number(end));
+    } else if (step.kind == step_kind::set_book_back) {
+        const std::vector<int> in_use = rows_in("使用中");
+        if (in_use.empty())
+            return "no book in use";
+        (void)books.set_item(in_use.front(), u"状态", "新票");
+        done = "set " + said(books.item(in_use.front(), u"起始编号").text()) + " back to 新票";
+    } else {
+        const std::vector<int> fresh = rows_in("新票");
+        if (fresh.empty())
+            return "no new book";
+        const int chosen = fresh[step.draws[0] % fresh.size()];
+        (void)books.set_item(chosen, u"状态", "使用中");
+        done = "put " + said(books.item(chosen, u"起始编号").text()) + " in use";
+        if (step.draws[1] % 3 != 0) {
+            for (const int row : rows_in("使用中")) {
+                if (row != chosen)
+                    (void)books.set_item(row, u"状态", "停止使用");
+            }
+            done += ", the one in use stopped";
+        }
+    }
+    return save_register(books) ? done : done + ": not saved";
+}
+
+// The settle command once the picker is answered with `picked`.
+std::string desk_simulation::book(const desk::settlement_kind& kind, const desk::condition_row& row,
+                                  const QString& picked)
+{
+    const std::optional<QString> flag = desk::flag_from_picker(kind, picked);
+    if (!flag)
+        return "nothing picked";
+    const desk::settlement_outcome settled = desk::settle(vx::sqlca, kind, row, *flag, administrator);
+    if (settled.verdict != desk::verdict::accepted)
+        return settled.verdict == desk::verdict::refused ? refused(settled.notice) : "failed";
+    oracle_.settled(kind.flag_length);
+    return "settled " + said(settled.row.begin_number) + " to " + said(settled.row.end_number);
+}
+
+std::string desk_simulation::settle_day(const desk_step& step)
+{
+    const desk::daily_proposal proposal = desk::propose_daily(vx::sqlca);
+    if (proposal.outcome == desk::daily_proposal::outcome::failed)
+        return "the proposal failed";
+    desk::condition_row row = proposal.row;
+    const bool by_number = step.draws[0] % 2 == 1;
+    std::string done = by_number ? "a day by number" : "a day by time";
+    const auto type = [&](desk::condition_column column, const QString& text) {
+        done += ", typed " + said(text);
+        const desk::condition_check checked = desk::check_daily(vx::sqlca, row, column, text);
+        if (checked.verdict == desk::verdict::accepted)
+            row = checked.row;
+        else
+            done += " " + refused(checked.notice);
+        return checked.verdict == desk::verdict::accepted;
+    };
+    const auto& receipts = oracle_.by_time();
+    if (proposal.outcome == desk::daily_proposal::outcome::first_use) {
+        if (receipts.empty())
+            return done + ": nothing charged";
+        auto first = receipts.begin();
+        std::advance(first, step.draws[1] % std::min<std::size_t>(4, receipts.size()));
+        const bool begun =
+            by_number
+                ? type(desk::condition_column::begin_number, oracle_.receipts().at(first->second).number)
+                : type(desk::condition_column::begin,
+                       vx::to_text(*vx::parse_datetime(first->first) - seconds{step.draws[2] % 600}));
+        if (!begun)
+            return done;
+    }
+    const std::uint32_t end = step.draws[3] % 3;
+    // Where typing an end before the period's first receipt is spared, only later ends are typed.
+    const auto spared_end = [&](const QString& typed) {
+        if (!spares("end_before_start") || !row.begin_number || row.begin_number->isEmpty())
+            return false;
+        const QString first = std::max(vx::to_text(*row.begin), oracle_.time_of(*row.begin_number));
+        return typed <= first;
+    };
+    if (end == 1 || (end == 0 && !row.end)) {
+        // Typed: in the future, a while ago, or just after a typed start.
+        vx::datetime typed = step.draws[4] % 7 == 0 ? clock_.moment() + minutes{10}
+                                                    : clock_.moment() - seconds{step.draws[4] % 36000};
+        if (proposal.outcome == desk::daily_proposal::outcome::first_use && row.begin &&
+            step.draws[4] % 2 == 0)
+            typed = *row.begin + seconds{step.draws[4] / 2 % 600 + 1};
+        const QString text = vx::to_text(end == 1 || !proposal.row.end ? typed : clock_.moment());
+        if (!spared_end(text) && !type(desk::condition_column::end, text))
+            return done;
+    } else if (end == 2) {
+        const confirmed_receipt* last = receipt_back(step.draws[4], 12);
+        if (last && !spared_end(last->time) &&
+            !(by_number ? type(desk::condition_column::end_number, last->number)
+                        : type(desk::condition_column::end, last->time)))
+            return done;
+    }
+
+    const desk::settlement_kind& kind = desk::daily_settlement;
+    const desk::settlement_plan plan = desk::plan_settlement(vx::sqlca, kind, row);
+    if (plan.verdict != desk::verdict::accepted)
+        return done + ": " + refused(plan.notice);
+    QString picked = vx::format(vx::value(plan.proposal), kind.proposal_format);
+    const std::vector<QString> stored = oracle_.flags(8);
+    switch (step.draws[5] % 8) {
+    case 5:
+        picked = vx::to_text(vx::today());
+        break;
+    case 6:
+        picked = vx::to_text(plan.proposal - days{step.draws[6] % 3 + 1});
+        break;
+    case 7:
+        picked = stored.empty() || step.draws[6] % 2 ? vx::to_text(vx::today() + days{step.draws[6] % 3 + 1})
+                                                     : vx::to_text(*desk::first_day_of_flag(stored.back()));
+        break;
+    default:
+        break;
+    }
+    return done + " under " + said(picked) + ": " + book(kind, row, picked);
+}
+
+std::string desk_simulation::settle_rollup(const desk_step& step, int flag_length)
+{
+    const desk::settlement_kind& kind = kind_of(flag_length);
+    const int lower = flag_length + 2;
+    const bool months = flag_length == 4;
+    const desk::rollup_proposal proposal = desk::propose_rollup(vx::sqlca, kind);
+    if (proposal.failed)
+        return "the proposal failed";
+    const std::vector<QString> below = oracle_.flags(lower);
+    // A day (for a month) or a month (for a year) as the operator types it.
+    const auto written = [months](vx::date day) {
+        const QString text = vx::to_text(day);
+        return months ? text.left(7) : text;
+    };
+    const auto typed_near = [&](std::uint32_t draw) -> std::optional<vx::date> {
+        if (below.empty())
+            return std::nullopt;
+        const std::size_t back = draw % std::min<std::size_t>(40, below.size());
+        vx::date day = *desk::first_day_of_flag(below[below.size() - 1 - back]);
+        // A year closes on a December, which the operator types as often as not.
+        if (months && draw / 64 % 2 == 0)
+            return local_days{year_month_day{day}.year() / December / 1};
+        switch (draw / 128 % 3) {
+        case 1:
+            day += days{(months ? 31 : 1) * static_cast<int>(draw / 512 % 3 + 1)};
+            break;
+        case 2:
+            day -= days{(months ? 28 : 1) * static_cast<int>(draw / 512 % 3 + 1)};
+            break;
+        default:
+            break;
+        }
+        return day;
+    };
+    desk::condition_row row;
+    std::string done = flag_length == 6 ? "a month" : "a year";
+    const auto type = [&](desk::condition_column column, std::optional<vx::date> proposed,
+                          std::uint32_t draw) {
+        std::optional<vx::date> day = proposed && draw % 4 != 0 ? proposed : typed_near(draw / 4);
+        const bool begin = column == desk::condition_column::begin;
+        // Now and then the operator types right next to the settlements there are: a start the day
+        // (month) after the latest roll-up, an end the day (month) before the first row not rolled up.
+        if (draw % 8 == 4) {
+            const std::optional<QString> next =
+                begin ? oracle_.latest_end_flag(flag_length) : oracle_.first_unrolled(lower);
+            if (next)
+                day = *desk::first_day_of_flag(*next) + days{begin ? (months ? 31 : 1) : -1};
+        }
+        if (begin && day && day != proposed && spares("rollup_start")) {
+            const std::optional<QString> first = oracle_.first_unrolled(lower);
+            if (first && flag_of(*day, lower) > *first)
+                day = desk::first_day_of_flag(*first);
+        }
+        if (!begin && day != proposed && spares("empty_range") && row.begin) {
+            const std::optional<QString> latest =
+                oracle_.latest_from(lower, flag_of(vx::date_of(*row.begin), lower));
+            if (!latest || flag_of(*day, lower) < *latest)
+                day = latest ? desk::first_day_of_flag(*latest) : std::nullopt;
+        }
+        if (!day) {
+            done += ", nothing to type";
+            return false;
+        }
+        done += (proposed && day == proposed ? ", proposed " : ", typed ") + said(written(*day));
+        const desk::condition_check checked = desk::check_rollup(vx::sqlca, kind, row, column, written(*day));
+        if (checked.verdict == desk::verdict::accepted)
+            row = checked.row;
+        else
+            done += " " + refused(checked.notice);
+        return checked.verdict == desk::verdict::accepted;
+    };
+    if (!type(desk::condition_column::begin, proposal.begin, step.draws[0]) ||
+        !type(desk::condition_column::end, proposal.end, step.draws[1]))
+        return done;
+
+    const desk::settlement_plan plan = desk::plan_settlement(vx::sqlca, kind, row);
+    if (plan.verdict != desk::verdict::accepted)
+        return done + ": " + (plan.verdict == desk::verdict::refused ? refused(plan.notice) : "failed");
+    QString picked = vx::format(vx::value(plan.proposal), kind.proposal_format);
+    const std::vector<QString> stored = oracle_.flags(flag_length);
+    const year_month_day proposed{plan.proposal};
+    switch (step.draws[2] % 8) {
+    case 5:
+        picked =
+            vx::format(vx::value(vx::date{proposed.year() / proposed.month() / 1} +
+                                 days{(months ? 366 : 31) * static_cast<int>(step.draws[3] % 2 ? 1 : -1)}),
+                       kind.proposal_format);
+        break;
+    case 6:
+        if (!stored.empty())
+            picked = vx::format(vx::value(*desk::first_day_of_flag(stored.back())), kind.proposal_format);
+        break;
+    case 7:
+        picked = vx::format(vx::value(vx::today()), kind.proposal_format);
+        break;
+    default:
+        break;
+    }
+    return done + " under " + said(picked) + ": " + book(kind, row, picked);
+}
+
+std::string desk_simulation::delete_latest(const desk_step& step)
+{
+    const int length = std::array{8, 8, 8, 6, 4}[step.draws[0] % 5];
+    const desk::settlement_kind& kind = kind_of(length);
+    vx::data_store list(u"dw_jiezhangjilu");
+    list.set_transaction(vx::sqlca);
+    const int count = list.retrieve({"0", "99999999", length});
+    if (count < 1)
+        return "no settlement of length " + std::to_string(length);
+    const int row = step.draws[1] % 6 == 0 && count > 1 ? count - 1 : count;
+    const QString flag = list.item(row, u"标志").text();
+    const std::string done = "deleting " + said(flag);
+    if (spares("covered_deletion") && oracle_.covered(flag))
+        return done + ": spared, a roll-up holds it";
+    if (const desk::deletion_ruling may = desk::may_delete(vx::sqlca, kind, flag);
+        may.verdict != desk::verdict::accepted)
+        return done + ": " + refused(may.notice);
+    list.delete_row(row);
+    const desk::deletion_ruling saved = desk::save_deletions(vx::sqlca, kind, list);
+    if (saved.verdict != desk::verdict::accepted)
+        return done + ": " + (saved.verdict == desk::verdict::refused ? refused(saved.notice) : "failed");
+    oracle_.deleted(flag);
+    return done + ": deleted";
+}
+
+// The browser over a stretch of the latest receipts, as the cashier lists it.
+std::optional<broken> desk_simulation::browse(const desk_step& step)
+{
+    const confirmed_receipt* from = receipt_back(step.draws[7], 25);
+    if (!from)
+        return std::nullopt;
+    const vx::datetime begin = *vx::parse_datetime(from->time) - seconds{step.draws[7] / 32 % 90};
+    const vx::datetime end = std::max(clock_.moment(), begin) - seconds{step.draws[7] / 4096 % 3 * 1800};
+    vx::data_store list(u"dw_shoufeiqingkuang");
+    list.set_transaction(vx::sqlca);
+    const int count = list.retrieve({begin, end});
+    std::map<QString, QString> listed;
+    for (int row = 1; row <= count; ++row)
+        listed[list.item(row, u"发票编号").text()] = shown(list, row, u"单据金额");
+    return oracle_.browsed(vx::to_text(begin), vx::to_text(end), listed,
+                           count > 0 ? shown(list, 1, u"汇总合计") : QString());
+}
+
+} // namespace robustness

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/settlement/condition_row.h"
+#include "app/settlement/settlement_kind.h"
+#include "books_oracle.h"
+#include "desk_steps.h"
+#include "runtime/core/clock.h"
+#include "runtime/core/decimal.h"
+#include "tests/robustness/faulty_disk.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace robustness {
+
+/// Months at the desk on the books of `database`, step by step, through the rules that the screens
+/// call: the charging form's stores and rules, the register of books, the settlement conditions, the
+/// settle command and the records list's deletion. After every step the oracle checks the books.
+class desk_simulation {
+public:
+    /// `spared`: faults of the desk whose steps the simulation leaves out, by name: "fine_amounts"
+    /// (quantities with fractions), "fine_quantities" (finer than the column keeps), "covered_deletion"
+    /// (deleting a settlement that a roll-up holds), "rollup_start" (a roll-up typed to start elsewhere
+    /// than after the latest one), "empty_range" (a roll-up typed to end before any lower settlement in
+    /// its range) and "end_before_start" (a day typed to end before its first receipt).
+    desk_simulation(const QString& database, vx::manual_clock& clock, faulty_disk& disk,
+                    std::set<std::string> spared = {});
+
+    /// Plays one step; `told` says what came of it. The first rule of the books it breaks.
+    std::optional<broken> play(const desk_step& step, std::string& told);
+
+    /// The items and their prices that fresh books start with.
+    static const std::map<QString, vx::decimal>& first_prices();
+
+private:
+    std::string pass_time(const desk_step& step);
+    std::string charge(const desk_step& step, std::optional<broken>& wrong);
+    std::string change_price(const desk_step& step);
+    std::string void_shown_form(const desk_step& step, bool offered);
+    std::string void_recalled(const desk_step& step);
+    std::string change_books(const desk_step& step);
+    std::string book(const desk::settlement_kind& kind, const desk::condition_row& row,
+                     const QString& picked);
+    std::string settle_day(const desk_step& step);
+    std::string settle_rollup(const desk_step& step, int flag_length);
+    std::string delete_latest(const desk_step& step);
+    std::optional<broken> browse(const desk_step& step);
+
+    /// A receipt of the record, counted back from the latest by time.
+    const confirmed_receipt* receipt_back(std::uint32_t draw, std::uint32_t within) const;
+    bool spares(const char* fault) const { return spared_.contains(fault); }
+
+    vx::manual_clock& clock_;
+    faulty_disk& disk_;
+    books_oracle oracle_;
+    std::map<QString, vx::decimal> prices_ = first_prices();
+    struct strike {
+        faulty_disk::fault kind;
+        int at;
+    };
+    std::optional<strike> strike_;
+    std::set<std::string> spared_;
+};
+
+} // namespace robustness
