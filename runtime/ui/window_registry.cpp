@@ -6,6 +6,7 @@
 #include "runtime/ui/qt/activation.h"
 #include "runtime/ui/qt/layered_sheet.h"
 #include "runtime/ui/qt/run_state.h"
+#include "runtime/ui/qt/tab_stops.h"
 #include "runtime/ui/qt/windows.h"
 
 #include <QApplication>
@@ -330,6 +331,16 @@ void window_registry::hand_on_activation(const window& closed)
                               : opened().empty()                          ? nullptr
                                                                           : opened().back();
     qt::activate_after_hidden(successor ? successor->outer_->window() : nullptr);
+    // The keyboard was in the sheet that has gone; where no other sheet takes it, it goes back to
+    // the frame's first control, so that the frame answers keys at once.
+    if (closed.type() != window_type::sheet || !successor || successor != closed.parent_)
+        return;
+    const QWidget* focused = successor->outer_->window()->focusWidget();
+    if (focused && focused->isVisible())
+        return;
+    const auto stops = qt::tab_stops(*closed.parent_);
+    if (!stops.empty())
+        stops.front()->set_focus();
 }
 
 void window_registry::resized(window& of, QSize client, int sizetype)

@@ -88,6 +88,13 @@ TEST_F(main_frame, the_arrows_move_the_marker_and_enter_opens_the_function_a_cli
     ASSERT_NE(vx::find_window("win_shoufeiqingkuang"), nullptr);
     EXPECT_TRUE(fills_the_client_area("win_shoufeiqingkuang"));
     EXPECT_EQ(vx::open_windows().size(), 2U);
+    // Its exit gives the keyboard back to the list.
+    vx::test::press_access_key('Q');
+    vx::test::settle();
+    EXPECT_EQ(vx::find_window("win_shoufeiqingkuang"), nullptr);
+    EXPECT_EQ(vx::test::focused_control(), "gongneng");
+    vx::test::press(Qt::Key_Down);
+    EXPECT_EQ(frame->gongneng.get_row(), 3);
 }
 
 // A function whose window is open already brings it to the front: its opening, which finds no book
