@@ -4,22 +4,12 @@ namespace {
 
 const bool registered = vx::register_window<qor_win_printsetup>("qor_win_printsetup");
 
-void place(vx::control& made, vx::rect at)
-{
-    made.set_font({.points = 10});
-    made.set_position(at.x, at.y);
-    made.set_size(at.width, at.height);
-}
+const vx::font dialog_text{.points = 10};
 
-void place(vx::control& made, const QString& text, vx::rect at)
-{
-    place(made, at);
-    made.set_text(text);
-}
-
+/// A radio button at its place in the window, which stands on its group's frame.
 void place(const radio_group& group, vx::radio_button& button, const QString& text, vx::rect at)
 {
-    place(button, text, at);
+    vx::place(button, at, dialog_text, text);
     group.place(button, at);
 }
 
@@ -39,7 +29,7 @@ qor_win_printsetup::qor_win_printsetup()
               .place = {0, 0, 1705, 948},
               .centred = true})
 {
-    place(gb_2, "打印范围", {37, 16, 1138, 376});
+    vx::place(gb_2, {37, 16, 1138, 376}, dialog_text, "打印范围");
     range.lie_over(gb_2);
     place(range, rb_3, "全部打印", {78, 92, 457, 64});
     place(range, rb_6, "奇数页码", {439, 80, 457, 92});
@@ -47,19 +37,19 @@ qor_win_printsetup::qor_win_printsetup()
     place(range, rb_7, "偶数页码", {439, 192, 457, 64});
     place(range, rb_5, "指定页码", {78, 292, 457, 64});
     rb_3.set_checked(true);
-    place(sle_1, {448, 276, 681, 92});
+    vx::place(sle_1, {448, 276, 681, 92}, dialog_text);
     sle_1.set_border(vx::border_style::lowered);
     sle_1.set_tab_order(40);
 
-    place(gb_3, "打印方向", {1202, 16, 448, 376});
+    vx::place(gb_3, {1202, 16, 448, 376}, dialog_text, "打印方向");
     orientation.lie_over(gb_3);
     place(orientation, rb_1, "纵向打印", {1234, 116, 379, 60});
     place(orientation, rb_2, "横向打印", {1234, 260, 379, 60});
     rb_1.set_checked(true);
 
-    place(gb_1, "副本", {37, 408, 640, 260});
-    place(st_3, "打印份数:", {91, 520, 302, 56});
-    place(fenshu, {384, 508, 233, 92});
+    vx::place(gb_1, {37, 408, 640, 260}, dialog_text, "副本");
+    vx::place(st_3, {91, 520, 302, 56}, dialog_text, "打印份数:");
+    vx::place(fenshu, {384, 508, 233, 92}, dialog_text);
     fenshu.set_mask("###", vx::value_kind::integer);
     fenshu.set_spin(true);
     fenshu.set_spin_range(1, 999);
@@ -68,18 +58,18 @@ qor_win_printsetup::qor_win_printsetup()
     fenshu.set_text("1");
     fenshu.set_tab_order(60);
 
-    place(gb_4, "纸张", {699, 408, 951, 260});
-    place(st_1, "类型:", {736, 516, 183, 56});
-    place(leixing, {914, 504, 699, 544});
+    vx::place(gb_4, {699, 408, 951, 260}, dialog_text, "纸张");
+    vx::place(st_1, {736, 516, 183, 56}, dialog_text, "类型:");
+    vx::place(leixing, {914, 504, 699, 544}, dialog_text);
     leixing.set_tab_order(70);
 
-    place(pb_1, "属性[&R]", {526, 716, 347, 108});
+    vx::place(pb_1, {526, 716, 347, 108}, dialog_text, "属性[&R]");
     pb_1.set_picture_name("D:\\morvy\\picture\\hdayinshezhi.gif");
     pb_1.set_tab_order(70);
-    place(pb_2, "确认[&O]", {910, 716, 347, 108});
+    vx::place(pb_2, {910, 716, 347, 108}, dialog_text, "确认[&O]");
     pb_2.set_picture_name("D:\\morvy\\picture\\hqueren.gif");
     pb_2.set_tab_order(80);
-    place(pb_3, "退出[&Q]", {1294, 716, 347, 108});
+    vx::place(pb_3, {1294, 716, 347, 108}, dialog_text, "退出[&Q]");
     pb_3.set_picture_name("D:\\morvy\\picture\\htuichu.gif");
     pb_3.set_tab_order(80);
 }

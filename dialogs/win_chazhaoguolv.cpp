@@ -13,14 +13,7 @@ const bool registered = vx::register_window<win_chazhaoguolv>("win_chazhaoguolv"
 constexpr int wide = 1061;  // a text item's one text, as wide as the item list
 constexpr int narrow = 507; // each of a range's two texts
 
-void place(vx::control& made, const QString& text, vx::rect at, int tab_order = 0)
-{
-    made.set_font({.points = 10});
-    made.set_text(text);
-    made.set_position(at.x, at.y);
-    made.set_size(at.width, at.height);
-    made.set_tab_order(tab_order);
-}
+const vx::font dialog_text{.points = 10};
 
 /// Whether `wanted` is still a control of an open window, on a panel or a tab page of it included.
 bool stands_on(const vx::control_host& host, const vx::control* wanted)
@@ -46,25 +39,33 @@ win_chazhaoguolv::win_chazhaoguolv()
               .minimise_box = true,
               .centred = true})
 {
-    place(st_4, "", {0, 0, 1413, 400});
+    vx::place(st_4, {0, 0, 1413, 400}, dialog_text);
     st_4.set_border(vx::border_style::lowered);
-    place(st_1, "查找项目:", {37, 36, 270, 52});
-    place(xiangmu, "", {306, 24, wide, 364}, 10);
-    place(st_2, "查找条件:", {37, 164, 270, 52});
-    place(t1, "", {306, 152, narrow, 80}, 40);
-    place(t2, "", {850, 152, narrow, 80}, 20);
+    vx::place(st_1, {37, 36, 270, 52}, dialog_text, "查找项目:");
+    vx::place(xiangmu, {306, 24, wide, 364}, dialog_text);
+    xiangmu.set_tab_order(10);
+    vx::place(st_2, {37, 164, 270, 52}, dialog_text, "查找条件:");
+    vx::place(t1, {306, 152, narrow, 80}, dialog_text);
+    t1.set_tab_order(40);
+    vx::place(t2, {850, 152, narrow, 80}, dialog_text);
+    t2.set_tab_order(20);
     for (vx::single_line_edit* text : {&t1, &t2})
         text->set_border(vx::border_style::lowered);
-    place(st_3, "查找过滤:", {37, 292, 283, 52});
-    place(fangshi, "", {311, 280, 1051, 324}, 50);
+    vx::place(st_3, {37, 292, 283, 52}, dialog_text, "查找过滤:");
+    vx::place(fangshi, {311, 280, 1051, 324}, dialog_text);
+    fangshi.set_tab_order(50);
 
-    place(pb_1, "查找[&F]", {5, 424, 347, 108}, 50);
+    vx::place(pb_1, {5, 424, 347, 108}, dialog_text, "查找[&F]");
+    pb_1.set_tab_order(50);
     pb_1.set_picture_name("D:\\VORSHANE\\picture\\hchazhao.gif");
-    place(pb_2, "继续[&N]", {357, 424, 347, 108}, 60);
+    vx::place(pb_2, {357, 424, 347, 108}, dialog_text, "继续[&N]");
+    pb_2.set_tab_order(60);
     pb_2.set_picture_name("D:\\VORSHANE\\picture\\hjixuchazhao.GIF");
-    place(pb_3, "清除[&C]", {713, 424, 347, 108}, 70);
+    vx::place(pb_3, {713, 424, 347, 108}, dialog_text, "清除[&C]");
+    pb_3.set_tab_order(70);
     pb_3.set_picture_name("D:\\VORSHANE\\picture\\hqingchu.gif");
-    place(pb_4, "退出[&Q]", {1070, 424, 347, 108}, 80);
+    vx::place(pb_4, {1070, 424, 347, 108}, dialog_text, "退出[&Q]");
+    pb_4.set_tab_order(80);
     pb_4.set_picture_name("D:\\VORSHANE\\picture\\htuichu.gif");
 }
 

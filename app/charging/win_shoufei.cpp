@@ -11,15 +11,6 @@ const font label_font{.points = 28, .bold = true};
 const font amount_font{.points = 36, .bold = true};
 const font button_font{.points = 12, .bold = true};
 
-void place(control& made, rect at, const font& face, const QString& text = {})
-{
-    made.set_position(at.x, at.y);
-    made.set_size(at.width, at.height);
-    made.set_font(face);
-    if (!text.isEmpty())
-        made.set_text(text);
-}
-
 const bool registered = register_window<win_shoufei>("win_shoufei");
 
 } // namespace

@@ -12,15 +12,6 @@ const bool registered = register_window<win_tidan>("win_tidan");
 
 const font desk_text{.points = 12};
 
-void place(control& made, rect at, const QString& text = {})
-{
-    made.set_position(at.x, at.y);
-    made.set_size(at.width, at.height);
-    made.set_font(desk_text);
-    if (!text.isEmpty())
-        made.set_text(text);
-}
-
 } // namespace
 
 void win_tidan::receipt_list::constructor()
@@ -73,7 +64,7 @@ win_tidan::win_tidan()
     dw_1.set_vertical_scroll_bar(true);
     // At 12 points 时间： is wider than the 41 pixels between its place and the first time: it stands
     // right-aligned against that time instead, reaching into the margin, so that its colon shows.
-    place(st_1, {12, 1416, 221, 64}, "时间：");
+    place(st_1, {12, 1416, 221, 64}, desk_text, "时间：");
     st_1.set_text_alignment(alignment::right);
     st_1.set_background_colour(colours::pale_green);
     for (qor_editmask* period : {&em_1, &em_2}) {
@@ -81,10 +72,10 @@ win_tidan::win_tidan()
         period->set_spin(true);
         period->set_autoskip(true);
     }
-    place(em_1, {233, 1408, 795, 96});
+    place(em_1, {233, 1408, 795, 96}, desk_text);
     em_1.set_value(datetime(today()));
     em_1.set_tab_order(10);
-    place(em_2, {1042, 1408, 805, 96});
+    place(em_2, {1042, 1408, 805, 96}, desk_text);
     em_2.set_value(now());
     em_2.set_tab_order(20);
     const struct {
@@ -97,7 +88,7 @@ win_tidan::win_tidan()
                    {pb_2, 2263, "&Q确认", "hqueren.gif", 10},
                    {pb_3, 2619, "&T退出", "htuichu.gif", 20}};
     for (const auto& b : buttons) {
-        place(b.button, {b.x, 1408, 347, 108}, b.caption);
+        place(b.button, {b.x, 1408, 347, 108}, desk_text, b.caption);
         b.button.set_picture_name(QString("D:\\vennox\\PICTURE\\") + b.picture);
         b.button.set_tab_order(b.tab_order);
     }

@@ -15,13 +15,9 @@ window_style picker_window(const QString& title, extent size)
 
 void place(control& made, rect at, const QString& text)
 {
-    made.set_position(at.x, at.y);
-    made.set_size(at.width, at.height);
-    made.set_font({.points = 12});
+    vx::place(made, at, {.points = 12}, text);
     if (!dynamic_cast<picture_button*>(&made) && !dynamic_cast<masked_edit*>(&made))
         made.set_background_colour(colours::pale_green);
-    if (!text.isEmpty())
-        made.set_text(text);
 }
 
 void prepare_date_field(masked_edit& field, rect at, int tab_order, const QString& code)

@@ -13,14 +13,6 @@ const bool registered = vx::register_window<win_xiugaikouling>("win_xiugaikoulin
 
 const vx::font song{.points = 12};
 
-void place(vx::control& made, vx::rect at, int tab_order = 0)
-{
-    made.set_position(at.x, at.y);
-    made.set_size(at.width, at.height);
-    made.set_font(song);
-    made.set_tab_order(tab_order);
-}
-
 } // namespace
 
 win_xiugaikouling::win_xiugaikouling()
@@ -30,7 +22,7 @@ win_xiugaikouling::win_xiugaikouling()
               .background = vx::colours::pale_green,
               .centred = true})
 {
-    place(gb_1, {27, 0, 937, 536});
+    vx::place(gb_1, {27, 0, 937, 536}, song);
     gb_1.set_font({.points = 12, .face = "Arial"});
     gb_1.set_background_colour(vx::colours::pale_green);
     struct field {
@@ -43,10 +35,10 @@ win_xiugaikouling::win_xiugaikouling()
     for (auto [label, edit, words, y, tab_order] :
          {field{&st_1, &sle_1, "原口令:", 92, 10}, field{&st_2, &sle_2, "新口令:", 232, 20},
           field{&st_3, &sle_3, "核  对:", 380, 30}}) {
-        place(*label, {87, y + 8, 293, 72});
-        label->set_text(words);
+        vx::place(*label, {87, y + 8, 293, 72}, song, words);
         label->set_background_colour(vx::colours::pale_green);
-        place(*edit, {375, y, 517, 96}, tab_order);
+        vx::place(*edit, {375, y, 517, 96}, song);
+        edit->set_tab_order(tab_order);
         edit->set_password(true);
         edit->set_limit(10);
         edit->set_border(vx::border_style::lowered);
@@ -61,8 +53,8 @@ win_xiugaikouling::win_xiugaikouling()
     for (auto [button, words, picture, y, tab_order] :
          {command{&pb_1, "&Q确认", "D:\\vennox\\PICTURE\\hqueren.gif", 60, 40},
           command{&pb_2, "&T退出", "D:\\vennox\\PICTURE\\htuichu.gif", 228, 50}}) {
-        place(*button, {1024, y, 347, 108}, tab_order);
-        button->set_text(words);
+        vx::place(*button, {1024, y, 347, 108}, song, words);
+        button->set_tab_order(tab_order);
         button->set_picture_name(picture);
     }
 }

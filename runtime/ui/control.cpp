@@ -234,4 +234,14 @@ control* control::owner_of(const QWidget* widget)
     return nullptr;
 }
 
+void place(control& made, rect at, const font& face, const QString& text)
+{
+    // The face first: a drop-down list takes the height of its edit field from it as it is sized.
+    made.set_font(face);
+    made.set_position(at.x, at.y);
+    made.set_size(at.width, at.height);
+    if (!text.isEmpty())
+        made.set_text(text);
+}
+
 } // namespace vx

@@ -161,4 +161,8 @@ private:
     bool focused_ = false;
 };
 
+/// Sets a control where its window's design has it: its place and size in layout units and its face,
+/// and its text unless `text` is empty. Each window builds its controls with this.
+void place(control& made, rect at, const font& face, const QString& text = {});
+
 } // namespace vx
