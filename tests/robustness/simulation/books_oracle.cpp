@@ -388,11 +388,11 @@ std::optional<broken> books_oracle::adopt_settlement(std::int64_t rowid, settlem
 }
 
 // The amount of the days below a row, as adopted, and those days.
-std::int64_t books_oracle::leaf_total(std::int64_t id, std::vector<std::int64_t>& days) const
+std::int64_t books_oracle::leaf_total(std::int64_t id, std::vector<const settlement*>& days) const
 {
     const settlement& row = ever_settled_.at(id);
     if (is_day(row.flag)) {
-        days.push_back(id);
+        days.push_back(&row);
         return row.amount.value_or(0);
     }
     std::int64_t sum = 0;
@@ -451,19 +451,17 @@ std::optional<broken> books_oracle::settlement_rules() const
     // The rows that nothing above holds add up to every settled receipt, once.
     std::int64_t top_total = 0;
     std::int64_t day_total = 0;
-    std::vector<std::int64_t> days;
+    std::vector<const settlement*> days;
     for (const auto& [rowid, row] : settlements_) {
         if (covered.contains(row.id))
             continue;
         top_total += row.amount.value_or(0);
         day_total += leaf_total(row.id, days);
     }
-    std::sort(days.begin(), days.end(), [this](std::int64_t one, std::int64_t other) {
-        return ever_settled_.at(one).begin < ever_settled_.at(other).begin;
-    });
+    std::sort(days.begin(), days.end(), [](auto* one, auto* other) { return one->begin < other->begin; });
     for (std::size_t index = 1; index < days.size(); ++index) {
-        const settlement& before = ever_settled_.at(days[index - 1]);
-        const settlement& after = ever_settled_.at(days[index]);
+        const settlement& before = *days[index - 1];
+        const settlement& after = *days[index];
         if (!(before.end < after.begin))
             return breaks("years, months not in a year and days not in a month book every receipt once",
                           "the receipts of " + before.flag + " (" + before.begin + " to " + before.end +

@@ -130,7 +130,7 @@ private:
     std::optional<broken> adopt_settlement(std::int64_t rowid, settlement& stored);
     std::optional<broken> settlement_rules() const;
     std::optional<settlement> read_settlement(std::int64_t rowid);
-    std::int64_t leaf_total(std::int64_t id, std::vector<std::int64_t>& days) const;
+    std::int64_t leaf_total(std::int64_t id, std::vector<const settlement*>& days) const;
 
     vx::transaction books_;
     std::int64_t last_logged_ = 0;
