@@ -151,7 +151,8 @@ settlement_outcome settle(transaction& books, const settlement_kind& kind, const
             return refuse(settlement_notice::duplicate);
         if (future)
             return refuse(kind.future_refusal);
-        if (!kind.rolls_up() && entry.end > now())
+        // A day's period starts before it ends, as its conditions check: no stored period runs backwards.
+        if (!kind.rolls_up() && (entry.end > now() || entry.end <= entry.begin))
             return refuse(wrong_end_time);
         if (kind.rolls_up()) {
             if (!entry.end_flag.endsWith(kind.closing_lower))

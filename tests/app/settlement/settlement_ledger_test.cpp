@@ -84,8 +84,9 @@ TEST_F(settlement_ledger, refuses_a_day_to_come_a_day_not_after_every_flag_and_a
     expect_refused(row, "2026-12-28", "您输入的结帐时间可能重复结帐,请核对后再结帐!");
     // The same receipts under a later day.
     expect_refused(row, "2027-01-04", "您输入的结帐时间可能重复结帐,请核对后再结帐!");
-    expect_refused({at("2027-01-05 09:00:00"), at("2027-01-05 13:00:01"), "00000005", "00000005"},
-                   "2027-01-05", "您输入的截止时间错误,请重新输入!");
+    for (const char* end : {"2027-01-05 13:00:01", "2027-01-05 09:00:00", "2027-01-05 08:59:59"})
+        expect_refused({at("2027-01-05 09:00:00"), at(end), "00000005", "00000005"}, "2027-01-05",
+                       "您输入的截止时间错误,请重新输入!");
     // A later month's flag sorts after the day.
     store_settlement("202701", "2027-01-01 00:00:00", "2027-01-01 00:00:00", "", "", nullptr, "20270101",
                      "20270101");
