@@ -57,7 +57,7 @@ std::vector<std::size_t> fewest_failing(std::vector<std::size_t> steps,
 std::set<std::string> spared()
 {
     const char* given = std::getenv("SIMULATION_SPARE");
-    const std::string list = given ? given : "empty_range,end_before_start";
+    const std::string list = given ? given : "end_before_start";
     std::set<std::string> names;
     std::stringstream items(list);
     for (std::string name; std::getline(items, name, ',');) {

@@ -128,7 +128,7 @@ void books_oracle::settled(int flag_length)
 
 void books_oracle::deleted(const QString& flag)
 {
-    pending_deletion_ = flag;
+    pending_deletions_.push_back(flag);
 }
 
 std::vector<QString> books_oracle::flags(int flag_length) const
@@ -490,16 +490,15 @@ std::optional<broken> books_oracle::check()
                                                            " receipts stored, " +
                                                            QString::number(receipts_.size()) + " confirmed");
 
-    if (!settlements_touched_ && !pending_settlement_ && !pending_deletion_)
+    if (!settlements_touched_ && !pending_settlement_ && pending_deletions_.empty())
         return std::nullopt;
     settlements_touched_ = false;
     const std::optional<int> settled = std::exchange(pending_settlement_, std::nullopt);
-    const std::optional<QString> deleted = std::exchange(pending_deletion_, std::nullopt);
-    if (deleted) {
+    for (const QString& deleted : std::exchange(pending_deletions_, {})) {
         const auto gone = std::find_if(settlements_.begin(), settlements_.end(),
-                                       [&](const auto& row) { return row.second.flag == *deleted; });
+                                       [&](const auto& row) { return row.second.flag == deleted; });
         if (gone == settlements_.end() || stored_settlements_.contains(gone->first))
-            return breaks("a deletion takes the one row it names", *deleted + " is still stored");
+            return breaks("a deletion takes the one row it names", deleted + " is still stored");
         settlements_.erase(gone);
     }
     for (auto& [rowid, row] : stored_settlements_) {

@@ -145,7 +145,7 @@ private:
     std::map<std::int64_t, settlement> ever_settled_;
     std::optional<QString> number_used_twice_;
     std::optional<int> pending_settlement_;
-    std::optional<QString> pending_deletion_;
+    std::vector<QString> pending_deletions_;
     std::set<std::int64_t> touched_receipts_;
     bool settlements_touched_ = false;
 

@@ -512,17 +512,21 @@ std::string desk_simulation::settle_rollup(const desk_step& step, int flag_lengt
     };
     desk::condition_row row;
     std::string done = flag_length == 6 ? "a month" : "a year";
+    bool next_to = false;
     const auto type = [&](desk::condition_column column, std::optional<vx::date> proposed,
                           std::uint32_t draw) {
         std::optional<vx::date> day = proposed && draw % 4 != 0 ? proposed : typed_near(draw / 4);
         const bool begin = column == desk::condition_column::begin;
         // Now and then the operator types right next to the settlements there are: a start the day
         // (month) after the latest roll-up, an end the day (month) before the first row not rolled up.
-        if (draw % 8 == 4) {
+        // One who typed the start so types the end so as often as not.
+        if (draw % 4 == 1 || (!begin && next_to && draw % 2 == 0)) {
             const std::optional<QString> next =
                 begin ? oracle_.latest_end_flag(flag_length) : oracle_.first_unrolled(lower);
-            if (next)
+            if (next) {
                 day = *desk::first_day_of_flag(*next) + days{begin ? (months ? 31 : 1) : -1};
+                next_to = true;
+            }
         }
         if (begin && day && day != proposed && spares("rollup_start")) {
             const std::optional<QString> first = oracle_.first_unrolled(lower);
@@ -568,6 +572,7 @@ std::string desk_simulation::settle_rollup(const desk_step& step, int flag_lengt
         if (!stored.empty())
             picked = vx::format(vx::value(*desk::first_day_of_flag(stored.back())), kind.proposal_format);
         break;
+    case 4:
     case 7:
         picked = vx::format(vx::value(vx::today()), kind.proposal_format);
         break;
@@ -577,29 +582,35 @@ std::string desk_simulation::settle_rollup(const desk_step& step, int flag_lengt
     return done + " under " + said(picked) + ": " + book(kind, row, picked);
 }
 
+// Now and then the administrator deletes several, the latest first, each saved before the next.
 std::string desk_simulation::delete_latest(const desk_step& step)
 {
     const int length = std::array{8, 8, 8, 6, 4}[step.draws[0] % 5];
     const desk::settlement_kind& kind = kind_of(length);
-    vx::data_store list(u"dw_jiezhangjilu");
-    list.set_transaction(vx::sqlca);
-    const int count = list.retrieve({"0", "99999999", length});
-    if (count < 1)
-        return "no settlement of length " + std::to_string(length);
-    const int row = step.draws[1] % 6 == 0 && count > 1 ? count - 1 : count;
-    const QString flag = list.item(row, u"标志").text();
-    const std::string done = "deleting " + said(flag);
-    if (spares("covered_deletion") && oracle_.covered(flag))
-        return done + ": spared, a roll-up holds it";
-    if (const desk::deletion_ruling may = desk::may_delete(vx::sqlca, kind, flag);
-        may.verdict != desk::verdict::accepted)
-        return done + ": " + refused(may.notice);
-    list.delete_row(row);
-    const desk::deletion_ruling saved = desk::save_deletions(vx::sqlca, kind, list);
-    if (saved.verdict != desk::verdict::accepted)
-        return done + ": " + (saved.verdict == desk::verdict::refused ? refused(saved.notice) : "failed");
-    oracle_.deleted(flag);
-    return done + ": deleted";
+    const std::uint32_t times = step.draws[2] % 8 == 0 ? step.draws[3] % 6 + 1 : 1;
+    std::string done;
+    for (std::uint32_t time = 0; time < times; ++time) {
+        vx::data_store list(u"dw_jiezhangjilu");
+        list.set_transaction(vx::sqlca);
+        const int count = list.retrieve({"0", "99999999", length});
+        if (count < 1)
+            return done + "no settlement of length " + std::to_string(length);
+        const int row = step.draws[1] % 6 == 0 && count > 1 ? count - 1 : count;
+        const QString flag = list.item(row, u"标志").text();
+        done += "deleting " + said(flag);
+        if (spares("covered_deletion") && oracle_.covered(flag))
+            return done + ": spared, a roll-up holds it";
+        if (const desk::deletion_ruling may = desk::may_delete(vx::sqlca, kind, flag);
+            may.verdict != desk::verdict::accepted)
+            return done + ": " + refused(may.notice);
+        list.delete_row(row);
+        const desk::deletion_ruling saved = desk::save_deletions(vx::sqlca, kind, list);
+        if (saved.verdict != desk::verdict::accepted)
+            return done + ": " + (saved.verdict == desk::verdict::refused ? refused(saved.notice) : "failed");
+        oracle_.deleted(flag);
+        done += ": deleted; ";
+    }
+    return done;
 }
 
 // The browser over a stretch of the latest receipts, as the cashier lists it.
