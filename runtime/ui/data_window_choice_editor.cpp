@@ -42,7 +42,7 @@ choice_editor::choice_editor(QWidget& parent, const data_store& store, const obj
 
 choice_editor::~choice_editor()
 {
-    delete box_.data();
+    retire_editor_widget(box_.data());
 }
 
 bool choice_editor::takes(vx::key pressed, unsigned /*flags*/) const

@@ -65,7 +65,7 @@ drop_down_editor::drop_down_editor(QWidget& parent, data_store& store, const obj
 drop_down_editor::~drop_down_editor()
 {
     list_.reset();
-    delete box_.data();
+    retire_editor_widget(box_.data());
 }
 
 void drop_down_editor::set_text(const QString& text)

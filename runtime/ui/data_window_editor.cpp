@@ -14,6 +14,14 @@
 
 namespace vx {
 
+void retire_editor_widget(QWidget* widget)
+{
+    if (!widget)
+        return;
+    widget->hide();
+    widget->deleteLater();
+}
+
 namespace {
 
 /// A colour code from an expression where one is given and yields a number, else the fixed code.

@@ -40,6 +40,11 @@ public:
     virtual void select_all() {}
 };
 
+/// Hides an editor's widget and deletes it once the event being delivered now is over. A data window
+/// drops its editor while the editor is still being told that the focus left it (an access key or a
+/// click elsewhere takes the edited text on the way), and Qt goes on delivering that event to it.
+void retire_editor_widget(QWidget* widget);
+
 /// Called when the user changes the editor's text or choice.
 using edited_hook = std::function<void()>;
 

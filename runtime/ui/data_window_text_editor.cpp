@@ -12,7 +12,7 @@ text_editor::text_editor(QWidget& parent, const data_store& store, const object_
 
 text_editor::~text_editor()
 {
-    delete edit_.data();
+    retire_editor_widget(edit_.data());
 }
 
 void text_editor::set_text(const QString& text)

@@ -56,6 +56,16 @@ TEST_F(uo_shoufei_test, a_receipt_goes_through_without_the_mouse)
     EXPECT_EQ(focus(), "fp 姓名");
 }
 
+// The access key leaves the cell as a click would: the code is looked up and its item charged.
+TEST_F(uo_shoufei_test, a_charge_right_after_a_typed_code_charges_that_item)
+{
+    open_charging();
+    fill_form("张三", {});
+    type("XCG");
+    charge("12.5");
+    EXPECT_EQ(rows("收费记录", "收费代码 = 'XCG'"), 1);
+}
+
 // With several matches the cashier picks in the price list; whatever left the cell waits.
 TEST_F(uo_shoufei_test, a_code_with_several_items_goes_to_the_price_list_and_the_marked_row_is_picked)
 {
