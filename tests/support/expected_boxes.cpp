@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 #include <deque>
@@ -65,6 +66,31 @@ void dismiss(QMessageBox& shown_box)
         escape->click();
     else if (!shown_box.buttons().isEmpty())
         shown_box.buttons().back()->click();
+}
+
+std::function<void(QWidget&)>& own_answer()
+{
+    static std::function<void(QWidget&)> answer;
+    return answer;
+}
+
+// Whatever the test's own answer leaves open is closed, so that no modal loop can hang the test.
+void answer_as_the_test_does(QWidget* shown_modal)
+{
+    if (!shown_modal->isVisible() || !own_answer())
+        return;
+    // The answer may close the window and let it be destroyed.
+    const QPointer<QWidget> still(shown_modal);
+    own_answer()(*shown_modal);
+    if (!still)
+        return;
+    if (auto* shown_box = qobject_cast<QMessageBox*>(shown_modal)) {
+        if (shown_box->isVisible())
+            dismiss(*shown_box);
+    } else if (vx::window* shown_window = window_registry::of_widget(shown_modal);
+               shown_window && shown_window->is_open()) {
+        close_window(*shown_window);
+    }
 }
 
 void answer_box(QMessageBox* shown_box)
@@ -162,6 +188,12 @@ void answer_printer_setup(QDialog* dialog)
         dialog->reject();
 }
 
+bool is_response_window(QWidget* widget)
+{
+    const vx::window* shown_window = window_registry::of_widget(widget);
+    return shown_window && shown_window->type() == window_type::response;
+}
+
 /// Sees every modal thing show and answers it once the modal loop runs.
 class modal_watch : public QObject {
 public:
@@ -172,6 +204,11 @@ public:
         auto* widget = static_cast<QWidget*>(watched);
         if (!widget->isWindow())
             return false;
+        if (own_answer() && (qobject_cast<QMessageBox*>(widget) || is_response_window(widget))) {
+            QMetaObject::invokeMethod(
+                widget, [widget] { answer_as_the_test_does(widget); }, Qt::QueuedConnection);
+            return false;
+        }
         if (auto* shown_box = qobject_cast<QMessageBox*>(widget)) {
             QMetaObject::invokeMethod(
                 shown_box, [shown_box] { answer_box(shown_box); }, Qt::QueuedConnection);
@@ -182,8 +219,8 @@ public:
                    setup && setup->objectName() == "printer_setup") {
             QMetaObject::invokeMethod(
                 setup, [setup] { answer_printer_setup(setup); }, Qt::QueuedConnection);
-        } else if (vx::window* shown_window = window_registry::of_widget(widget);
-                   shown_window && shown_window->type() == window_type::response) {
+        } else if (is_response_window(widget)) {
+            vx::window* shown_window = window_registry::of_widget(widget);
             QMetaObject::invokeMethod(
                 widget, [shown_window] { answer_window(shown_window); }, Qt::QueuedConnection);
         }
@@ -216,6 +253,11 @@ void expect_save_dialog(const QString& path, const QStringList& filters)
 void expect_printer_setup(bool confirm)
 {
     expected().push_back(printer_dialog{confirm});
+}
+
+void answer_modals_with(std::function<void(QWidget&)> answer)
+{
+    own_answer() = std::move(answer);
 }
 
 void expect_no_more_boxes()

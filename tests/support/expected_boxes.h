@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace vx {
 class window;
 }
@@ -34,6 +36,11 @@ void expect_save_dialog(const QString& path, const QStringList& filters = {});
 
 /// Expects the printer's setup dialog and confirms or cancels it.
 void expect_printer_setup(bool confirm);
+
+/// Hands every message box and response window that shows to `answer` instead of the expectations,
+/// once the modal loop runs, until it is called again with null. `answer` must close what it is
+/// given; what it leaves open is closed after it. For tests that decide on each box as they read it.
+void answer_modals_with(std::function<void(QWidget&)> answer);
 
 /// Installs the watch; the test main does.
 void watch_modal_dialogs();

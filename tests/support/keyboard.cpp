@@ -32,9 +32,10 @@ void type(const QString& text)
     QString ascii;
     QString other;
     const auto flush = [&] {
-        if (QWidget* target = focused(); target && !ascii.isEmpty())
+        // The keys may move the focus, or take it away for a moment with a box they open and close.
+        if (QWidget* target = ascii.isEmpty() ? nullptr : focused())
             QTest::keyClicks(target, ascii);
-        if (QWidget* target = focused(); target && !other.isEmpty())
+        if (QWidget* target = other.isEmpty() ? nullptr : focused())
             commit(target, other);
         ascii.clear();
         other.clear();

@@ -1,0 +1,615 @@
+// The key walk: the real charging window driven by seeded random keys from a cashier's vocabulary,
+// with every message box read before it is answered, and checked after every key against the walk's
+// own record of what the cashier confirmed. KEYWALK_SEED replays a walk, KEYWALK_KEYS sets its length,
+// KEYWALK_TRACE=1 prints every key and box.
+
+#include "app/common/globals.h"
+#include "runtime/ui/application.h"
+#include "runtime/ui/qt/windows.h"
+#include "runtime/ui/window_registry.h"
+#include "tests/app/charging/key_walk/books_record.h"
+#include "tests/app/charging/key_walk/cashier_key.h"
+#include "tests/app/support/charging_desk.h"
+#include "tests/support/expected_boxes.h"
+#include "tests/support/keyboard.h"
+#include "tests/support/widgets.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+#include <chrono>
+#include <deque>
+#include <iostream>
+#include <map>
+
+namespace desk {
+namespace {
+
+using walk::cashier_key;
+using walk::place;
+
+/// Every run-time error that reaches the application, as the desk's own application would see it.
+class fault_record : public vx::application {
+public:
+    void systemerror() override { faults << error().text; }
+    QStringList faults;
+};
+
+/// What a box says, and what kind of box it is to the cashier.
+enum class box_kind { question, refusal, failure };
+const std::map<QString, box_kind>& boxes_of_the_desk()
+{
+    static const std::map<QString, box_kind> known{
+        {"您确认要作废当前选择的收费单据吗?", box_kind::question},
+        {"当前发票还没有使用过,你是否需要作废?", box_kind::question},
+        {"当前收费单据已经被作废过,您不能再次作废!", box_kind::refusal},
+        {"请检查您输入的收费项目是否有错误,然后再试!", box_kind::refusal},
+        {"您没有输入收费记录,请输入收费记录后再收费!", box_kind::refusal},
+        {"当前收费单据已经保存过,您不能再次收费!", box_kind::refusal},
+        {"您不能对作废发票重新打印!", box_kind::refusal},
+        {"您输入的收费代码错误,系统没有找到该收费项目!", box_kind::refusal},
+        // With books that never run out and a database that works, these are faults of the desk.
+        {"当前没有可以使用的发票数据,请检查是否有发票记录!", box_kind::failure},
+        {"您在保存发票单据时出现错误!", box_kind::failure},
+        {"您在保存该收费单据时出现错误!", box_kind::failure},
+        {"系统在保存您的发票编号时出现错误!", box_kind::failure},
+        {"系统在更新您的发票使用情况时出现错误!", box_kind::failure},
+        {"您在作废当前发票时出现错误!", box_kind::failure},
+        {"系统在读取您的发票使用情况时出现错误!", box_kind::failure},
+        {"您的收费单据已经保存,但在打印票据时出现错误,请检查打印机后重打该票据!", box_kind::failure},
+    };
+    return known;
+}
+
+const QString confirm_void = "您确认要作废当前选择的收费单据吗?";
+const QString never_used = "当前发票还没有使用过,你是否需要作废?";
+
+/// The command that each button of the charging bar gives, by the button's name.
+char command_of_button(const QString& name)
+{
+    static const std::map<QString, char> bar{{"pb_1", 'T'}, {"pb_2", 'Z'}, {"pb_3", 'S'},
+                                             {"pb_4", 'C'}, {"pb_5", 'H'}, {"pb_6", 'Q'}};
+    const auto found = bar.find(name);
+    return found == bar.end() ? 0 : found->second;
+}
+
+struct walk_failure {
+    /// The number of keys done when it failed, the failing one included.
+    int keys = 0;
+    QString check;
+    QString what;
+};
+
+class key_walk : public charging_desk {
+protected:
+    key_walk()
+    {
+        exec("insert into 收费项目 values ('101', '尿常规', '次', 8.8), ('01', '胸片', '张', 60)");
+        vx::test::answer_modals_with([this](QWidget& shown) { answer(shown); });
+    }
+    ~key_walk() override { vx::test::answer_modals_with(nullptr); }
+
+    /// Walks from a desk just opened: the keys of `script` where it is given, else `count` keys drawn
+    /// from `seed`. What was done is in done().
+    std::optional<walk_failure> walk(std::uint64_t seed, int count, const std::vector<cashier_key>* script)
+    {
+        start_desk();
+        random_.seed(seed);
+        script_ = script;
+        budget_ = script ? static_cast<int>(script->size()) : count;
+        next_ = 0;
+        done_.clear();
+        planned_.clear();
+        record_ = {};
+        failed_.reset();
+        next_form_due_ = false;
+        just_charged_ = false;
+        while (!failed_ && static_cast<int>(done_.size()) < budget_) {
+            const std::optional<cashier_key> key = next_key(place::charging);
+            if (!key)
+                break;
+            at_the_desk(*key);
+        }
+        if (!failed_)
+            expect_books(true);
+        charges_ = record_.charges();
+        voids_ = record_.voids();
+        vx::test::close_all_windows();
+        return failed_;
+    }
+
+    const std::vector<cashier_key>& done() const { return done_; }
+    /// What the last walk charged and voided.
+    int charges_ = 0;
+    int voids_ = 0;
+
+    /// Cuts the keys that led to `failed` down to fewer that still fail the same check, within a few
+    /// tens of seconds: whole stretches first, then ever shorter ones.
+    std::vector<cashier_key> cut_down(std::vector<cashier_key> keys, const walk_failure& failed)
+    {
+        QElapsedTimer spent;
+        spent.start();
+        // A shorter try that fails the same check ends where it failed.
+        const auto still_fails = [&](std::vector<cashier_key>& tried) {
+            const std::optional<walk_failure> again = walk(0, 0, &tried);
+            if (!again || again->check != failed.check)
+                return false;
+            tried.resize(static_cast<std::size_t>(again->keys));
+            return true;
+        };
+        for (std::size_t parts = 2; parts <= keys.size() && spent.elapsed() < 60'000;) {
+            const std::size_t stretch = (keys.size() + parts - 1) / parts;
+            bool cut = false;
+            for (std::size_t from = 0; from < keys.size() && spent.elapsed() < 60'000; from += stretch) {
+                std::vector<cashier_key> tried(keys.begin(),
+                                               keys.begin() + static_cast<std::ptrdiff_t>(from));
+                tried.insert(tried.end(),
+                             keys.begin() +
+                                 static_cast<std::ptrdiff_t>(std::min(from + stretch, keys.size())),
+                             keys.end());
+                if (still_fails(tried)) {
+                    keys = std::move(tried);
+                    cut = true;
+                    break;
+                }
+            }
+            if (cut)
+                parts = std::max<std::size_t>(parts - 1, 2);
+            else if (parts == keys.size())
+                break;
+            else
+                parts = std::min(parts * 2, keys.size());
+        }
+        return keys;
+    }
+
+private:
+    // The books and the clock as the desk opens in the morning: two short books, so that the walk
+    // goes from one to the next, and one that the walk never uses up.
+    void start_desk()
+    {
+        vx::test::close_all_windows();
+        exec("delete from 收费记录");
+        exec("delete from 发票记录");
+        exec("delete from 发票使用情况");
+        receive_book("00000001", "00000012");
+        receive_book("00000013", "00000020");
+        receive_book("00001000", "99999999");
+        clock.set(start_);
+        faults_.faults.clear();
+        open_charging();
+    }
+
+    std::optional<cashier_key> next_key(place where)
+    {
+        if (script_) {
+            if (next_ >= script_->size())
+                return std::nullopt;
+            return (*script_)[next_++];
+        }
+        // Beyond its length, the walk only closes what is open.
+        if (static_cast<int>(done_.size()) >= budget_ + (where == place::charging ? 0 : 20))
+            return std::nullopt;
+        if (where == place::charging && !find_window<win_menzhenshoufei>())
+            return cashier_key{.what = cashier_key::kind::reopen};
+        if (where == place::charging && next_form_due_)
+            return walk::draw_next_form(random_);
+        // Half of what a cashier does is on purpose; a plan ends where something else comes up.
+        if (planned_for_ != where)
+            planned_.clear();
+        if (planned_.empty() && std::uniform_int_distribution<int>(0, 1)(random_) == 0) {
+            const std::vector<cashier_key> phrase = walk::draw_phrase(where, cursor_seen(), random_);
+            planned_.assign(phrase.begin(), phrase.end());
+            planned_for_ = where;
+        }
+        if (!planned_.empty()) {
+            const cashier_key key = planned_.front();
+            planned_.pop_front();
+            return key;
+        }
+        return walk::draw_key(where, random_);
+    }
+
+    /// The next key in a dialog, counted as done.
+    std::optional<cashier_key> take_key(place where)
+    {
+        std::optional<cashier_key> key = next_key(where);
+        if (key)
+            done_.push_back(*key);
+        return key;
+    }
+
+    void fail(const QString& check, const QString& what)
+    {
+        if (!failed_)
+            failed_ = walk_failure{static_cast<int>(done_.size()), check, what};
+    }
+
+    // One key at the charging window, with whatever dialogs it opens, and the checks after it.
+    void at_the_desk(const cashier_key& key)
+    {
+        done_.push_back(key);
+        next_form_due_ = false;
+        const bool charged_before = just_charged_;
+        just_charged_ = false;
+        clock.advance(std::chrono::seconds{1});
+        if (key.what == cashier_key::kind::reopen) {
+            if (!find_window<win_menzhenshoufei>())
+                open_charging();
+            after_key();
+            return;
+        }
+        if (!find_window<win_menzhenshoufei>() || !to_the_front(charging_top()))
+            return;
+        asked_ = key.what == cashier_key::kind::access ? key.letter
+                 : presses_focused_button(key)         ? command_of_button(vx::test::focused_control())
+                                                       : 0;
+        pending_ = {};
+        if (key.what == cashier_key::kind::next_form)
+            start_next_form(key, charged_before);
+        else
+            send(key);
+        asked_ = 0;
+        if (failed_)
+            return;
+        for (const QString& number : pending_.voids)
+            record_.voided(number);
+        if (pending_.charge) {
+            record_.charged(pending_.charge->first, pending_.charge->second);
+            just_charged_ = true;
+            next_form_due_ = true;
+        }
+        after_key();
+        if (pending_.charge || !pending_.voids.empty())
+            expect_books(true);
+    }
+
+    // After a finished charge: name, Enter, Enter, code, Enter puts that code into line 1.
+    void start_next_form(const cashier_key& key, bool after_charge)
+    {
+        if (after_charge && focus() != "fp 姓名")
+            return fail("next form", "the form after a charge starts in " + focus() + ", not in 交费人员");
+        for (const cashier_key& part :
+             {cashier_key{.what = cashier_key::kind::text, .text = key.text},
+              cashier_key{.key = Qt::Key_Return}, cashier_key{.key = Qt::Key_Return},
+              cashier_key{.what = cashier_key::kind::text, .text = key.code},
+              cashier_key{.key = Qt::Key_Return}}) {
+            send(part);
+            if (failed_ || !to_the_front(charging_top()))
+                return;
+        }
+        if (!after_charge)
+            return;
+        const auto fitting = std::find_if(walk::codes_of_one_item().begin(), walk::codes_of_one_item().end(),
+                                          [&](const walk::one_item& item) { return key.code == item.typed; });
+        const QString shown = panel().sf.row_count() >= 1 ? line_item(1, "收费代码") : QString();
+        if (fitting != walk::codes_of_one_item().end() && shown != fitting->code)
+            fail("next form",
+                 QString("name, Enter, Enter, %1, Enter after a charge leaves line 1 with «%2», not %3")
+                     .arg(key.code, shown, fitting->code));
+    }
+
+    /// Whether the key presses the button that has the focus: Space does, also inside a typed text.
+    static bool presses_focused_button(const cashier_key& key)
+    {
+        return key.key == Qt::Key_Space || (key.what == cashier_key::kind::text && key.text.contains(' '));
+    }
+
+    // A typed text goes key by key to wherever the focus is then, as a keyboard's would: a blank in it
+    // can press a button and open a box.
+    void type_text(const QString& text)
+    {
+        // Where a key of the text closed the window it was typed into, the cashier stops typing.
+        QWidget* const started_in = QApplication::activeModalWidget();
+        for (const QChar typed : text) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != started_in)
+                return;
+            if (!to_the_front(modal ? modal : charging_top()))
+                return;
+            if (!QApplication::focusWidget())
+                return fail("focus", "nothing has the focus");
+            vx::test::type(QString(typed));
+        }
+    }
+
+    void send(const cashier_key& key)
+    {
+        if (qEnvironmentVariableIsSet("KEYWALK_TRACE"))
+            std::cerr << done_.size() << " " << walk::spelled(key).toStdString() << " -> "
+                      << vx::test::focused_control().toStdString() << std::endl;
+        if (!QApplication::focusWidget())
+            return fail("focus", "nothing has the focus");
+        switch (key.what) {
+        case cashier_key::kind::text:
+            type_text(key.text);
+            break;
+        case cashier_key::kind::access:
+            vx::test::press_access_key(key.letter);
+            break;
+        case cashier_key::kind::key:
+            vx::test::press(key.key, key.modifiers);
+            break;
+        case cashier_key::kind::next_form:
+        case cashier_key::kind::reopen:
+            break;
+        }
+    }
+
+    // --- What shows up in front of the charging window.
+
+    void answer(QWidget& shown)
+    {
+        if (failed_)
+            return;
+        ++modal_depth_;
+        answer_modal(shown);
+        --modal_depth_;
+    }
+
+    void answer_modal(QWidget& shown)
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(&shown))
+            return answer_box(*box);
+        vx::window* opened = vx::window_registry::of_widget(&shown);
+        const QString name = opened ? opened->class_name() : shown.objectName();
+        if (name == "win_shoufei")
+            return pay(*opened);
+        if (name == "win_tidan")
+            return recall(*opened);
+        fail("window", "the window " + name + " opened");
+    }
+
+    void answer_box(QMessageBox& box)
+    {
+        const QString text = box.text();
+        if (qEnvironmentVariableIsSet("KEYWALK_TRACE"))
+            std::cerr << "box " << text.toStdString() << std::endl;
+        const auto known = boxes_of_the_desk().find(text);
+        if (known == boxes_of_the_desk().end())
+            return fail("box", "the box \"" + box.windowTitle() + "\": " + text);
+        if (known->second == box_kind::failure)
+            return fail("box", "the desk says \"" + text + "\" with books that work");
+        if (text == confirm_void && asked_ != 'Z')
+            return fail("command", "a key that asks for no void asked \"" + text + "\"");
+        if (text == never_used && !QString("HCZS").contains(QChar(asked_)))
+            return fail("command", "a key that asks for no new form asked \"" + text + "\"");
+        const bool question = known->second == box_kind::question;
+        const QString shown_number = number_on_screen();
+        if (!to_the_front(&box))
+            return;
+        while (!failed_ && box.isVisible()) {
+            const std::optional<cashier_key> key = take_key(place::message_box);
+            if (!key)
+                return;
+            // A destructive question takes 否 by Enter: only Alt+Y answers 是.
+            int expected = 0;
+            if (key->what == cashier_key::kind::access)
+                expected = !question ? 0 : key->letter == 'Y' ? 1 : key->letter == 'N' ? 2 : 0;
+            else if (key->key == Qt::Key_Return || key->key == Qt::Key_Space)
+                expected = question ? 2 : 1;
+            else if (key->key == Qt::Key_Escape)
+                expected = question ? 0 : 1;
+            send(*key);
+            let_events_run();
+            const QAbstractButton* pressed = box.clickedButton();
+            const int answered =
+                box.isVisible() || !pressed ? 0 : pressed->property("vx_button_number").toInt();
+            if (answered != expected)
+                return fail("box", QString("%1 in \"%2\" answered %3, not %4")
+                                       .arg(walk::spelled(*key), text, spelled_answer(question, answered),
+                                            spelled_answer(question, expected)));
+            after_key();
+        }
+        if (question && box.clickedButton() &&
+            box.clickedButton()->property("vx_button_number").toInt() == 1) {
+            if (text == never_used || record_.is_charged(shown_number))
+                pending_.voids.push_back(shown_number);
+        }
+    }
+
+    static QString spelled_answer(bool question, int answer)
+    {
+        if (answer == 0)
+            return "nothing";
+        return question ? (answer == 1 ? "是" : "否") : "确定";
+    }
+
+    // The payment: the lines on the screen now are the ones a confirmed charge stores.
+    void pay(vx::window& dialog)
+    {
+        if (asked_ != 'S')
+            return fail("command", "a key that asks for no charge opened the payment");
+        std::vector<walk::shown_line> lines;
+        for (int row = 1; row <= panel().sf.row_count(); ++row) {
+            if (!line_item(row, "收费代码").isEmpty())
+                lines.push_back({line_item(row, "收费代码"), panel().sf.get_item(row, u"数量").to_decimal(),
+                                 panel().sf.get_item(row, u"价格").to_decimal()});
+        }
+        const QString number = number_on_screen();
+        if (!to_the_front(vx::window_registry::client(dialog)->window()))
+            return;
+        while (!failed_ && dialog.is_open()) {
+            const std::optional<cashier_key> key = take_key(place::payment);
+            if (!key)
+                return;
+            const QString focused = vx::test::focused_control();
+            // Neither button is the default: Enter presses none.
+            QString expected = "open";
+            if (key->what == cashier_key::kind::access && (key->letter == 'Q' || key->letter == 'X'))
+                expected = key->letter == 'Q' ? "1" : "0";
+            else if (key->key == Qt::Key_Escape)
+                expected = "";
+            else if (presses_focused_button(*key) && (focused == "cb_1" || focused == "cb_2"))
+                expected = focused == "cb_1" ? "1" : "0";
+            send(*key);
+            let_events_run();
+            const QString answered = dialog.is_open() ? QString("open") : vx::the_message().text;
+            if (answered != expected)
+                return fail("payment", QString("%1 on %2 in the payment gave «%3», not «%4»")
+                                           .arg(walk::spelled(*key), focused, answered, expected));
+            after_key();
+        }
+        if (vx::the_message().text == "1")
+            pending_.charge = {number, lines};
+    }
+
+    void recall(vx::window& dialog)
+    {
+        if (asked_ != 'T')
+            return fail("command", "a key that asks for no recall opened 提单");
+        if (!to_the_front(vx::window_registry::client(dialog)->window()))
+            return;
+        while (!failed_ && dialog.is_open()) {
+            const std::optional<cashier_key> key = take_key(place::recall);
+            if (!key)
+                return;
+            send(*key);
+            after_key();
+        }
+    }
+
+    // --- The checks after every key.
+
+    // Inside a dialog the walk runs in the dialog's own loop: a window closed there is destroyed only
+    // once the call that opened it has returned.
+    void let_events_run()
+    {
+        if (modal_depth_ > 0) {
+            QCoreApplication::processEvents();
+            return;
+        }
+        vx::test::settle();
+        vx::test::settle();
+    }
+
+    void after_key()
+    {
+        let_events_run();
+        if (!faults_.faults.isEmpty())
+            return fail("run-time error", faults_.faults.join("; "));
+        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* top = modal ? modal : charging_top();
+        if (!top || !top->isVisible())
+            return;
+        if (!modal && !to_the_front(top))
+            return;
+        const QWidget* focused = QApplication::focusWidget();
+        if (!focused || !focused->isVisible() || !focused->isEnabled() || focused->window() != top)
+            return fail("focus",
+                        QString("the focus is on %1 (%2), not on a visible, enabled control of the window in "
+                                "front")
+                            .arg(focused ? focused->objectName() : "nothing",
+                                 !focused                ? ""
+                                 : !focused->isVisible() ? "hidden"
+                                 : !focused->isEnabled() ? "disabled"
+                                                         : "in another window"));
+        if (!modal)
+            expect_books(false);
+    }
+
+    void expect_books(bool thorough)
+    {
+        if (const QString differing = record_.differences(thorough); !differing.isEmpty())
+            fail("books", differing);
+    }
+
+    // Where the cashier sees the cursor at the charging window.
+    walk::cursor cursor_seen()
+    {
+        if (!find_window<win_menzhenshoufei>())
+            return walk::cursor::elsewhere;
+        if (panel().fp.row_count() >= 1 && !header("流水编号").isEmpty())
+            return walk::cursor::stored_receipt;
+        const QString focused = vx::test::focused_control();
+        if (focused == "fp")
+            return panel().fp.get_column_name() == "姓名" ? walk::cursor::payer : walk::cursor::elsewhere;
+        if (focused != "sf")
+            return walk::cursor::elsewhere;
+        return panel().sf.get_column_name() == "数量" ? walk::cursor::quantity : walk::cursor::code;
+    }
+
+    QString number_on_screen() { return panel().fp.row_count() >= 1 ? header("发票编号") : QString(); }
+
+    QWidget* charging_top()
+    {
+        auto* charging = find_window<win_menzhenshoufei>();
+        return charging ? vx::window_registry::client(*charging)->window() : nullptr;
+    }
+
+    // Without a window manager nothing brings a window back to the front once a dialog over it has
+    // closed; keys reach a window only once it is there.
+    bool to_the_front(QWidget* top)
+    {
+        if (!top)
+            return false;
+        if (QApplication::activeWindow() != top)
+            top->activateWindow();
+        if (!QTest::qWaitFor([top] { return QApplication::activeWindow() == top; }, 2000)) {
+            fail("focus", top->objectName() + " does not come to the front");
+            return false;
+        }
+        return true;
+    }
+
+    struct pending_books {
+        std::optional<std::pair<QString, std::vector<walk::shown_line>>> charge;
+        std::vector<QString> voids;
+    };
+
+    fault_record faults_;
+    const vx::datetime start_ = clock.moment();
+    std::mt19937_64 random_;
+    std::deque<cashier_key> planned_;
+    place planned_for_ = place::other;
+    const std::vector<cashier_key>* script_ = nullptr;
+    std::size_t next_ = 0;
+    int budget_ = 0;
+    std::vector<cashier_key> done_;
+    walk::books_record record_;
+    std::optional<walk_failure> failed_;
+    pending_books pending_;
+    /// The command that the key at the desk asks for: its access letter, or the button Space presses.
+    char asked_ = 0;
+    bool next_form_due_ = false;
+    bool just_charged_ = false;
+    int modal_depth_ = 0;
+};
+
+std::uint64_t from_environment(const char* name, std::uint64_t otherwise)
+{
+    bool read = false;
+    const std::uint64_t given = qEnvironmentVariable(name).toULongLong(&read);
+    return read ? given : otherwise;
+}
+
+TEST_F(key_walk, every_key_leaves_the_desk_sound)
+{
+    const std::uint64_t seed = from_environment("KEYWALK_SEED", 20261229);
+    const int count = static_cast<int>(from_environment("KEYWALK_KEYS", 5000));
+    QElapsedTimer timer;
+    timer.start();
+    const std::optional<walk_failure> failed = walk(seed, count, nullptr);
+    std::cout << "key walk: seed " << seed << ", " << done().size() << " keys in " << timer.elapsed()
+              << " ms, " << charges_ << " receipts charged, " << voids_ << " numbers voided\n";
+    if (!failed)
+        return;
+    const std::vector<cashier_key> keys(done().begin(), done().begin() + failed->keys);
+    const std::vector<cashier_key> last(keys.end() - std::min<std::ptrdiff_t>(40, failed->keys), keys.end());
+    const std::vector<cashier_key> fewer = cut_down(keys, *failed);
+    const std::optional<walk_failure> shortest = walk(0, 0, &fewer);
+    ADD_FAILURE() << "KEYWALK_SEED=" << seed << " KEYWALK_KEYS=" << count << ": after key " << failed->keys
+                  << ", " << failed->check.toStdString() << ": " << failed->what.toStdString()
+                  << "\nthe last keys that led there: " << walk::spelled(last).toStdString()
+                  << "\ncut down to " << fewer.size()
+                  << " keys from a desk just opened: " << walk::spelled(fewer).toStdString()
+                  << "\nwhich fail with: "
+                  << (shortest ? shortest->what.toStdString() : std::string("nothing"));
+}
+
+} // namespace
+} // namespace desk
