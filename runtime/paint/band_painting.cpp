@@ -82,7 +82,7 @@ void band_painter::state::paint_object(QPainter& painter, compiled_object& objec
             painter.setPen(*ink);
             draw_text(painter, text_of(object, at), font_of(object, painter, scale),
                       text_room(box, definition.align, definition.border, target), definition.align,
-                      object.grows);
+                      object.grows, target);
         }
         break;
     }

@@ -1,6 +1,9 @@
 #include "runtime/paint/text_painting.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 
@@ -21,6 +24,38 @@ int wrapping(const QString& text, const QFontMetricsF& metrics, double width)
     // Breaking inside a word only where a word is wider than the box keeps Latin words whole.
     const QRectF words = metrics.boundingRect(QRectF(0, 0, width, unbounded), Qt::TextWordWrap, text);
     return words.width() > width + 0.01 ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
+}
+
+/// Whether a bold font must be made bold by drawing: the faces of paper have no bold of their own, and
+/// a printout embeds their regular outlines where a screen would thicken them.
+bool needs_drawn_bold(const QFont& font)
+{
+    if (!font.bold())
+        return false;
+    static QHash<QString, bool> known;
+    const QString family = QFontInfo(font).family();
+    const auto found = known.constFind(family);
+    if (found != known.constEnd())
+        return *found;
+    bool own = false;
+    for (const QString& style : QFontDatabase::styles(family))
+        own = own || QFontDatabase::weight(family, style) >= QFont::DemiBold;
+    return *known.insert(family, !own);
+}
+
+/// How far a second stroke of a text stands to the right of the first to make it bold: a twentieth of
+/// its height, in the painter's dots.
+double bold_offset(const QFontMetricsF& metrics)
+{
+    return metrics.height() / 20;
+}
+
+/// One stroke of the text, and a second beside it where `offset` is not 0.
+void draw_line(QPainter& painter, const QRectF& box, int flags, const QString& text, double offset)
+{
+    painter.drawText(box, flags, text);
+    if (offset > 0)
+        painter.drawText(box.translated(offset, 0), flags, text);
 }
 
 } // namespace
@@ -56,35 +91,45 @@ double wrapped_height(const QString& text, const QFont& font, const QPaintDevice
 }
 
 void draw_text(QPainter& painter, const QString& text, const QFont& font, const QRectF& box, alignment align,
-               bool wraps)
+               bool wraps, paint_target target)
 {
     if (text.isEmpty() || box.width() <= 0) {
         return;
     }
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
+    const bool embolden = target == paint_target::paper && needs_drawn_bold(font);
     if (wraps) {
-        painter.drawText(
-            box, wrapping(text, metrics, box.width()) | horizontal_alignment(align) | Qt::AlignVCenter, text);
+        draw_line(painter, box,
+                  wrapping(text, metrics, box.width()) | horizontal_alignment(align) | Qt::AlignVCenter, text,
+                  embolden ? bold_offset(metrics) : 0);
         return;
     }
     // A face's leading may make a line a little taller than its box: it shows whole.
     const int flags = Qt::TextSingleLine | Qt::TextDontClip | horizontal_alignment(align) | Qt::AlignVCenter;
+    const double offset = embolden ? bold_offset(metrics) : 0;
     const double natural = metrics.horizontalAdvance(text);
     if (natural <= box.width()) {
-        painter.drawText(box, flags, text);
+        draw_line(painter, box, flags, text, offset);
         return;
     }
-    const bool cut = natural * narrowest > box.width();
-    const double squeeze = cut ? narrowest : box.width() / natural;
-    painter.save();
-    if (cut) {
-        painter.setClipRect(QRectF(box.left(), box.top() - box.height(), box.width(), 3 * box.height()),
-                            Qt::IntersectClip);
+    QString shown = text;
+    double across = box.width() / natural;
+    double down = 1;
+    if (across < narrowest && target == paint_target::paper) {
+        // Paper shows the whole text: the type gets smaller as well, keeping the narrowest shape.
+        down = across / narrowest;
+    } else if (across < narrowest) {
+        // A screen keeps its type readable and ends the text with the last character that fits whole.
+        while (!shown.isEmpty() && metrics.horizontalAdvance(shown) * narrowest > box.width())
+            shown.chop(shown.size() >= 2 && shown.back().isLowSurrogate() ? 2 : 1);
+        across = narrowest;
     }
-    painter.translate(box.left(), 0);
-    painter.scale(squeeze, 1);
-    painter.drawText(QRectF(0, box.top(), box.width() / squeeze, box.height()), flags, text);
+    painter.save();
+    painter.translate(box.left(), box.center().y());
+    painter.scale(across, down);
+    const double height = box.height() / down;
+    draw_line(painter, QRectF(0, -height / 2, box.width() / across, height), flags, shown, offset);
     painter.restore();
 }
 

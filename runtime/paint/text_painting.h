@@ -31,9 +31,11 @@ Qt::Alignment horizontal_alignment(alignment align);
 double wrapped_height(const QString& text, const QFont& font, const QPaintDevice& device, double width);
 
 /// Draws a text in its box, in `box` when it wraps, else on one line. A line wider than its box is set
-/// narrower to fit, down to three fifths of its width, and cut at the box's edge only beyond that.
+/// narrower to fit, down to three fifths of its width. Beyond that, paper sets the whole line smaller
+/// as well, and a screen ends it with the last character that fits whole: no character is ever cut.
+/// Bold text on paper, whose faces have no bold, is drawn twice, a little apart.
 void draw_text(QPainter& painter, const QString& text, const QFont& font, const QRectF& box, alignment align,
-               bool wraps);
+               bool wraps, paint_target target);
 
 /// Draws a button's label on one line with the letter after "&" underlined, as the access key it is
 /// ("&&" shows one ampersand), and `picture`, where it is not null, before it at its own size times

@@ -1,5 +1,6 @@
 #include "tests/support/pdf_reading.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -68,6 +69,23 @@ std::vector<pdf_word> pdf_words(const QString& path)
 QString pdf_fonts(const QString& path)
 {
     return output_of(QStringLiteral("pdffonts"), {path});
+}
+
+int pdf_dark_dots(const QString& path, int page, const QRectF& part_mm, int dpi)
+{
+    const QString number = QString::number(page);
+    const QString picture = path + ".page" + number;
+    output_of(QStringLiteral("pdftoppm"), {"-r", QString::number(dpi), "-gray", "-png", "-singlefile", "-f",
+                                           number, "-l", number, path, picture});
+    const QImage shown(picture + ".png");
+    const double dots_per_mm = dpi / 25.4;
+    const QRect part =
+        QRectF(part_mm.topLeft() * dots_per_mm, part_mm.size() * dots_per_mm).toRect() & shown.rect();
+    int dark = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            dark += qGray(shown.pixel(x, y)) < 128;
+    return dark;
 }
 
 } // namespace vx::test

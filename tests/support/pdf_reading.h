@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -30,5 +31,8 @@ QString pdf_text(const QString& path, int page);
 std::vector<pdf_word> pdf_words(const QString& path);
 /// The fonts that the file embeds.
 QString pdf_fonts(const QString& path);
+/// How many dots are dark in a part of a page (from 1) drawn at `dpi`; the part in millimetres from the
+/// page's top-left corner.
+int pdf_dark_dots(const QString& path, int page, const QRectF& part_mm, int dpi = 150);
 
 } // namespace vx::test

@@ -135,6 +135,16 @@ TEST_F(receipt_print, lists_every_item_whole_and_stops_above_the_next_field)
     EXPECT_EQ(joined(words_within(words, {279, 648, 576, 600})), stub);
 }
 
+// A name far longer than its field is set smaller until it is whole, on each of its two places.
+TEST_F(receipt_print, a_long_name_prints_whole_within_its_fields)
+{
+    const QString name = "阿卜杜热合曼·买买提";
+    exec("update 发票记录 set 姓名 = ?1 where 发票编号 = '00000001'", {name});
+    const std::vector<test::pdf_word> words = test::pdf_words(print_to_folder());
+    for (const rect field : {rect{1961, 404, 197, 64}, rect{1275, 404, 197, 60}})
+        EXPECT_EQ(joined(words_within(words, field)), name) << field.x;
+}
+
 TEST_F(receipt_print, prints_the_day_of_printing_on_the_counterfoils)
 {
     clock.advance(std::chrono::days{3});

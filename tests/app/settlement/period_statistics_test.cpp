@@ -111,6 +111,35 @@ TEST_F(period_statistics, print_a_report_of_two_pages_with_its_header_and_footer
     }
 }
 
+// The faces of paper have no bold of their own; the title prints bold all the same, darker than the
+// same title in regular weight.
+TEST_F(period_statistics, the_title_prints_bold)
+{
+    charge({line("XCG", "1", "13.75")});
+    const settlement_report shown{.begin = begin,
+                                  .end = now(),
+                                  .begin_number = "00000001",
+                                  .end_number = "00000001",
+                                  .filled_in_by = "收费员",
+                                  .title = report_title(daily_settlement, u"20261229", false)};
+    int dark[2] = {};
+    for (const bool bold : {false, true}) {
+        data_store report;
+        ASSERT_TRUE(prepare_settlement_report(report, sqlca, shown));
+        if (!bold) {
+            ASSERT_EQ(report.modify(u"title.font.weight=400"), "");
+        }
+        const print_result printed =
+            print(report, {}, {.folder = folder.filePath(bold ? "bold" : "regular")});
+        ASSERT_TRUE(printed.ok) << printed.error.toStdString();
+        // The title's line, across the page.
+        dark[bold] = test::pdf_dark_dots(printed.destination, 1, QRectF(0, 0, 230, 12));
+    }
+    EXPECT_GT(dark[0], 0);
+    // Bold strokes take about twice the ink; a face merely asked for bold, well under that.
+    EXPECT_GT(dark[1], dark[0] * 1.8) << dark[1] << " against " << dark[0];
+}
+
 TEST_F(period_statistics, print_only_after_a_yes_and_state_the_voids_of_a_period_without_lines)
 {
     const settlement_report voids_only{.begin = at("2026-12-29 09:20:00"),

@@ -37,7 +37,7 @@ TEST(desk_fonts, a_line_shows_whole_in_an_eighteen_dot_row)
             QPainter painter(&image);
             painter.setPen(Qt::black);
             draw_text(painter, QStringLiteral("收费项目Jgy|"), desk_font({.points = 12}, target),
-                      QRectF(0, 11, 200, 18), alignment::left, false);
+                      QRectF(0, 11, 200, 18), alignment::left, false, target);
         }
         int inked = 0;
         for (int y = 0; y < image.height(); ++y) {
