@@ -29,9 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (layout.maxrow > 100 || layout.maxcolumn > 100)
         return 0;
     const int size_step = data[0] % 64;
-    const grid::cell_grid laid = grid::switch_on_grid(layout, [&](const QString& name) {
+    grid::switch_on_grid(layout, [&](const QString& name) {
         return vx::extent{static_cast<int>(name.size()) * 8 + size_step, 18};
     });
+    const grid::cell_grid laid = grid::recorded_grid(layout);
     for (const char* band : {"H", "D", "S", "f", "x"})
         (void)grid::lay_out_band(laid, QString(band), {200 - size_step * 4, 100},
                                  {.header = 20, .summary = size_step}, [&](int item) {

@@ -39,9 +39,7 @@ void qor_datawindow::setconstraint(int paneltype, const QString& panelname,
     const std::size_t slot = slot_of(paneltype);
     if (uselayout_[slot] || constraint.empty())
         return;
-    if (layout_.size() <= slot)
-        layout_.resize(slot + 1);
-    grid::read_constraint_strings(layout_[slot], {static_cast<std::int16_t>(paneltype), panelname},
+    grid::read_constraint_strings(layout(paneltype), {static_cast<std::int16_t>(paneltype), panelname},
                                   constraint);
 }
 
@@ -56,7 +54,7 @@ void qor_datawindow::setuselayout(int paneltype, bool tflayout)
         throw vx::runtime_fault(vx::fault_code::null_object, "panel " + std::to_string(paneltype) + " of " +
                                                                  name().toStdString() +
                                                                  " switched on without constraints");
-    grids_[slot] = grid::switch_on_grid(layout_[slot], [this](const QString& object) {
+    grid::switch_on_grid(layout_[slot], [this](const QString& object) {
         return vx::extent{vx::to_integer(describe(object + ".Width")),
                           vx::to_integer(describe(object + ".height"))};
     });
@@ -85,6 +83,14 @@ const stru_layout_datawindow& qor_datawindow::layout(int paneltype) const
 {
     const std::size_t slot = slot_of(paneltype);
     return slot < layout_.size() ? layout_[slot] : no_layout;
+}
+
+stru_layout_datawindow& qor_datawindow::layout(int paneltype)
+{
+    const std::size_t slot = slot_of(paneltype);
+    if (layout_.size() <= slot)
+        layout_.resize(slot + 1);
+    return layout_[slot];
 }
 
 bool qor_datawindow::uselayout(int paneltype) const

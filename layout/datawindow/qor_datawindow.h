@@ -1,7 +1,6 @@
 #pragma once
 
 #include "layout/constraint_variables.h"
-#include "layout/grid/cell_grid.h"
 #include "records/stru_datawindowpanel.h"
 #include "records/stru_layout_datawindow.h"
 #include "runtime/ui/datawindow.h"
@@ -71,6 +70,10 @@ public:
 
     /// The layout state of one panel, from 1: empty for a panel that no strings described.
     const stru_layout_datawindow& layout(int paneltype) const;
+    /// The same record to change: every layout pass reads the panel's grid from it, so that what is
+    /// changed there takes effect at the next size change. A panel that no strings described gets its
+    /// empty record here, which no pass reads.
+    stru_layout_datawindow& layout(int paneltype);
     bool uselayout(int paneltype) const;
 
     /// The runtime's size change, in layout units: raises `resized` with the size inside the border, in
@@ -97,7 +100,6 @@ private:
 
     std::array<bool, 4> uselayout_{};
     std::vector<stru_layout_datawindow> layout_; ///< by panel type, from 1
-    std::array<grid::cell_grid, 4> grids_;       ///< built when a panel is switched on
     QString ordercolumn_;
     QString ordertext_; ///< the sorted header's own text, without its arrow
     QString sorttype_ = "a";

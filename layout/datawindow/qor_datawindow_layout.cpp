@@ -5,10 +5,12 @@
 
 #include "layout/border_width.h"
 #include "layout/fc_setdatawindowchildwidth.h"
+#include "layout/grid/datawindow_grid.h"
 #include "layout/grid/datawindow_layout.h"
 #include "runtime/core/text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -61,8 +63,9 @@ void qor_datawindow::setlayout(const stru_datawindowpanel& panel, int newwidth, 
     if (!uselayout(panel.paneltype))
         return;
     const redraw_held held(*this);
-    const grid::cell_grid& cells = grids_[panel.paneltype - 1];
-    const std::vector<stru_constraint_datawindow>& objects = layout(panel.paneltype).constraintarray;
+    const stru_layout_datawindow& record = std::as_const(*this).layout(panel.paneltype);
+    const grid::cell_grid cells = grid::recorded_grid(record);
+    const std::vector<stru_constraint_datawindow>& objects = record.constraintarray;
     const grid::band_heights bands{vx::to_integer(describe(u"DataWindow.Header.Height")),
                                    vx::to_integer(describe(u"DataWindow.Summary.Height")),
                                    vx::to_integer(describe(u"DataWindow.Footer.Height"))};

@@ -117,4 +117,20 @@ cell_grid::cell_grid(std::vector<stru_constraint> items, int min_rows, int min_c
     add_up(rows_);
 }
 
+cell_grid cell_grid::recorded(std::vector<stru_constraint> items, track_set columns, track_set rows,
+                              std::vector<int> cells)
+{
+    cell_grid grid;
+    cells.resize(static_cast<std::size_t>(rows.count()) * columns.count(), no_item);
+    for (int& index : cells) {
+        if (index < 0 || index >= static_cast<int>(items.size()))
+            index = no_item;
+    }
+    grid.items_ = std::move(items);
+    grid.columns_ = std::move(columns);
+    grid.rows_ = std::move(rows);
+    grid.cells_ = std::move(cells);
+    return grid;
+}
+
 } // namespace grid

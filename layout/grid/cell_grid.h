@@ -29,6 +29,11 @@ public:
     cell_grid() = default;
     /// `min_rows` and `min_columns`: an extent that the grid keeps even if the items ask for less.
     explicit cell_grid(std::vector<stru_constraint> items, int min_rows = 0, int min_columns = 0);
+    /// A grid whose figures were worked out before and kept elsewhere, as a data window's layout
+    /// record keeps them: `cells`, row by row, names an index in `items` or no_item. Cells that the
+    /// table does not reach, or that name no item, are empty.
+    static cell_grid recorded(std::vector<stru_constraint> items, track_set columns, track_set rows,
+                              std::vector<int> cells);
 
     const std::vector<stru_constraint>& items() const { return items_; }
     const track_set& columns() const { return columns_; }

@@ -1,5 +1,9 @@
 #include "layout/grid/datawindow_grid.h"
 
+#include "layout/grid/truncation.h"
+
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace grid {
@@ -20,9 +24,28 @@ void store(const track_set& tracks, std::vector<std::int16_t>& sizes, std::vecto
     weight_total = static_cast<std::int16_t>(tracks.weight_total);
 }
 
+/// One axis of a record's grid, widened: `count` tracks, those past the arrays' ends empty, and
+/// their totals added up in int.
+track_set recorded_tracks(int count, const std::vector<std::int16_t>& sizes,
+                          const std::vector<std::int16_t>& weights)
+{
+    const auto widened = [count](const std::vector<std::int16_t>& values) {
+        std::vector<int> wide(static_cast<std::size_t>(std::max(count, 0)), 0);
+        std::copy_n(values.begin(), std::min(values.size(), wide.size()), wide.begin());
+        return wide;
+    };
+    const auto total = [](const std::vector<int>& values) {
+        return saturate(std::accumulate(values.begin(), values.end(), 0LL));
+    };
+    track_set tracks{widened(sizes), widened(weights)};
+    tracks.preferred_total = total(tracks.preferred);
+    tracks.weight_total = total(tracks.weights);
+    return tracks;
+}
+
 } // namespace
 
-cell_grid switch_on_grid(stru_layout_datawindow& layout, const object_size_of& object_size)
+void switch_on_grid(stru_layout_datawindow& layout, const object_size_of& object_size)
 {
     std::vector<stru_constraint> items;
     items.reserve(layout.constraintarray.size());
@@ -45,7 +68,22 @@ cell_grid switch_on_grid(stru_layout_datawindow& layout, const object_size_of& o
                     layout.constraintarray[index].name, static_cast<std::int16_t>(index + 1)};
         }
     }
-    return grid;
+}
+
+cell_grid recorded_grid(const stru_layout_datawindow& layout)
+{
+    std::vector<stru_constraint> items;
+    items.reserve(layout.constraintarray.size());
+    for (const stru_constraint_datawindow& c : layout.constraintarray)
+        items.push_back({c.x, c.y, c.width, c.height, c.left, c.right, c.top, c.bottom, c.weightx, c.weighty,
+                         c.anchor, c.fill});
+    std::vector<int> cells;
+    cells.reserve(layout.objname.size());
+    for (const stru_objectname& cell : layout.objname)
+        cells.push_back(cell.index - 1);
+    return cell_grid::recorded(
+        std::move(items), recorded_tracks(layout.maxcolumn, layout.columnwidth, layout.weightx),
+        recorded_tracks(layout.maxrow, layout.rowheight, layout.weighty), std::move(cells));
 }
 
 } // namespace grid

@@ -128,6 +128,29 @@ TEST_F(operators_books, switched_on_again_a_panel_counts_its_weights_afresh)
     EXPECT_EQ(list.layout(1).maxwidth, 140);
 }
 
+// The record is what every pass lays out: a change to it alone shows at the next size change.
+TEST_F(operators_books, a_change_to_the_layout_record_alone_takes_effect)
+{
+    list_window* window = vx::open_window<list_window>();
+    ASSERT_NE(window, nullptr);
+    operators_list& list = window->list;
+    list.set_size(1600, 700);
+    for (const int panel : {1, 2}) {
+        stru_layout_datawindow& record = list.layout(panel);
+        record.weightx = {1, 0, 0};
+        record.columnwidth[1] = 100;
+    }
+    list.set_size(2000, 700);
+    // 2000 units are 438 pixels, 434 inside the border: 编号's column now takes the 166 beyond the
+    // grid's 64 + 100 + 104, 姓名's is 100 wide, and 备注 keeps its own; the first two are centred.
+    EXPECT_EQ(places(list), (std::vector<placed>{{"编号_t", 85, 3, 60},
+                                                 {"姓名_t", 240, 3, 80},
+                                                 {"备注_t", 332, 3, 100},
+                                                 {"编号", 85, 3, 60},
+                                                 {"姓名", 240, 3, 80},
+                                                 {"备注", 332, 3, 100}}));
+}
+
 TEST_F(operators_books, constraints_are_refused_while_a_panel_is_on)
 {
     host_window& window = open_host();

@@ -19,9 +19,11 @@ namespace {
 class datawindow_panel : public testing::Test {
 protected:
     void read(const QList<QString>& strings) { grid::read_constraint_strings(layout, {1, "D"}, strings); }
+    /// Switches the panel on and answers the grid that a layout pass reads from the record.
     grid::cell_grid switch_on()
     {
-        return grid::switch_on_grid(layout, [this](const QString& name) { return sizes.value(name); });
+        grid::switch_on_grid(layout, [this](const QString& name) { return sizes.value(name); });
+        return grid::recorded_grid(layout);
     }
     grid::own_size_of sizes_now()
     {
@@ -94,4 +96,31 @@ TEST_F(datawindow_panel, objects_are_aligned_by_the_size_they_report_now)
     // The column is 100 + 4 and gets all of 304; centred by 80, the insets aside.
     EXPECT_EQ(grid::lay_out_band(grid, u"H", {304, 18}, {18, 0, 0}, sizes_now()).items,
               (std::vector<item_placement>{{0, {{112, 0, 80, 18}, false, false}}}));
+}
+
+TEST_F(datawindow_panel, a_grid_beyond_16_bits_lays_out_whole_although_its_record_wraps)
+{
+    read({"a,1,1,1,1,0,0,0,0,1,0,0,0,", "b,1,2,1,1,0,0,0,0,0,0,0,0,", "c,1,3,1,1,0,0,0,0,0,0,0,0,"});
+    sizes = {{"a", {20000, 18}}, {"b", {20000, 18}}, {"c", {20000, 18}}};
+    const grid::cell_grid grid = switch_on();
+    EXPECT_EQ(layout.maxwidth, -5536) << "60000 kept in 16 bits";
+    // a's column takes the 1000 beyond the grid's 60000, and its object stands centred in it.
+    EXPECT_EQ(grid::lay_out_band(grid, u"x", {61000, 18}, {}, sizes_now()).items,
+              (std::vector<item_placement>{{0, {{500, 0, 20000, 18}, false, false}},
+                                           {1, {{21000, 0, 20000, 18}, false, false}},
+                                           {2, {{41000, 0, 20000, 18}, false, false}}}));
+}
+
+TEST_F(datawindow_panel, a_record_whose_arrays_fall_short_lays_out_what_they_reach)
+{
+    read({"a,1,1,1,1,0,0,0,0,1,0,0,1,", "b,1,2,1,1,0,0,0,0,0,0,0,0,", "c,2,1,1,1,0,0,0,0,0,0,0,0,"});
+    sizes = {{"a", {10, 18}}, {"b", {20, 18}}, {"c", {30, 18}}};
+    switch_on();
+    layout.columnwidth.pop_back();
+    layout.weightx.pop_back();
+    layout.objname.resize(2);
+    layout.objname[1].index = 9;
+    // Two columns, the second now of no width and no weight; of the cells only a's is left.
+    EXPECT_EQ(grid::lay_out_band(grid::recorded_grid(layout), u"x", {100, 36}, {}, sizes_now()).items,
+              (std::vector<item_placement>{{0, {{0, 0, 100, 18}, true, false}}}));
 }
