@@ -10,8 +10,8 @@ namespace books {
 // Every total of the desk (the form, the receipt, the browser, the grids, the reports, the settlements)
 // adds these rounded amounts and nothing else, so that what is printed adds up to what is booked, to the
 // fen. The rule is worked out in three places — in C++, in the books' SQL and in the item lines as the
-// cashier types — and each takes it from here. Quantity and price are stored as they are, to
-// two places each.
+// cashier types — and each takes it from here. Quantity and price are stored as they are, to two places
+// each.
 
 /// 2.5 × 0.01 is 0.03, and -2.5 × 0.01 is -0.03.
 vx::decimal line_amount(vx::decimal quantity, vx::decimal price);
