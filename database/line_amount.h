@@ -17,8 +17,7 @@ namespace books {
 vx::decimal line_amount(vx::decimal quantity, vx::decimal price);
 
 /// SQL over the 数量 and 价格 of a row of 收费记录 (or of a view that passes them on): the line's amount as
-/// a whole number of fen, worked out in integers so that a sum of it is exact. Plain SQL that any tool
-/// runs.
+/// a whole number of fen, so that a sum of it is exact. Plain SQL that any tool runs.
 const QString& line_fen();
 
 /// SQL: an amount of whole fen, such as line_fen or a sum of it, in yuan.

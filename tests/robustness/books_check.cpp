@@ -49,9 +49,9 @@ const rule rules[] = {
     // A day holds its lines to the fen, each line rounded to the fen as its receipt prints it.
     {"a day does not hold what its lines add up to",
      "select 标志 from 结帐记录 d where length(标志) = 8 and coalesce(cast(round(结帐金额 * 100) as "
-     "integer), 0) <> coalesce((select sum(cast(round(cast(round(价格 * 100) as integer) * "
-     "cast(round(数量 * 100) as integer) / 100.0) as integer)) from 收费详细记录 where 发生时间 between "
-     "d.开始时间 and d.截止时间 and 作废 = '0'), 0)"},
+     "integer), 0) <> coalesce((select sum((t + 50 * sign(t)) / 100) from (select cast(round(价格 * 100) "
+     "as integer) * cast(round(数量 * 100) as integer) as t from 收费详细记录 where 发生时间 between "
+     "d.开始时间 and d.截止时间 and 作废 = '0')), 0)"},
     {"a month or a year does not hold what its days or months add up to",
      "select 标志 from 结帐记录 r where length(标志) in (4, 6) and coalesce(cast(round(结帐金额 * 100) as "
      "integer), 0) <> coalesce((select sum(cast(round(l.结帐金额 * 100) as integer)) from 结帐记录 l where "
