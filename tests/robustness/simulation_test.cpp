@@ -52,21 +52,6 @@ std::vector<std::size_t> fewest_failing(std::vector<std::size_t> steps,
     return steps;
 }
 
-/// The faults whose steps the simulation leaves out (see desk_simulation): SIMULATION_SPARE, a list
-/// separated by commas, or else those of the desk not yet mended.
-std::set<std::string> spared()
-{
-    const char* given = std::getenv("SIMULATION_SPARE");
-    const std::string list = given ? given : "end_before_start";
-    std::set<std::string> names;
-    std::stringstream items(list);
-    for (std::string name; std::getline(items, name, ',');) {
-        if (!name.empty())
-            names.insert(name);
-    }
-    return names;
-}
-
 class simulation : public desk_books {
 protected:
     /// The desk's books as the simulation starts them: the items of make_books and one small book of
@@ -104,7 +89,7 @@ protected:
         start_from(fresh_books());
         EXPECT_TRUE(books::define_functions(vx::sqlca));
         clock.set(vx::datetime{local_days{2026y / November / 2}} + hours{8});
-        desk_simulation desk(database, clock, disk, spared());
+        desk_simulation desk(database, clock, disk);
         played result;
         for (std::size_t index = 0; index < chosen.size(); ++index) {
             std::string told;

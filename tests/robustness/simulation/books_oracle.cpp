@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace robustness {
@@ -131,61 +132,27 @@ void books_oracle::deleted(const QString& flag)
     pending_deletions_.push_back(flag);
 }
 
-std::vector<QString> books_oracle::flags(int flag_length) const
+const std::map<QString, std::int64_t>& books_oracle::flags(int flag_length) const
 {
-    std::vector<QString> found;
-    for (const auto& [rowid, row] : settlements_) {
-        if (row.flag.size() == flag_length)
-            found.push_back(row.flag);
-    }
-    std::sort(found.begin(), found.end());
-    return found;
+    static const std::map<QString, std::int64_t> none;
+    const auto found = flags_.find(flag_length);
+    return found == flags_.end() ? none : found->second;
 }
 
 std::optional<QString> books_oracle::latest_end_flag(int flag_length) const
 {
-    std::optional<QString> latest;
-    for (const auto& [rowid, row] : settlements_) {
-        if (row.flag.size() == flag_length && (!latest || row.end_flag > *latest))
-            latest = row.end_flag;
-    }
-    return latest;
+    // Ranges of a kind do not overlap, so the one that starts last ends last.
+    const auto found = starts_.find(flag_length);
+    if (found == starts_.end() || found->second.empty())
+        return std::nullopt;
+    return settlements_.at(found->second.rbegin()->second).end_flag;
 }
 
 std::optional<QString> books_oracle::first_unrolled(int lower_length) const
 {
-    const QString after = latest_end_flag(lower_length - 2).value_or("");
-    for (const QString& flag : flags(lower_length)) {
-        if (flag > after)
-            return flag;
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> books_oracle::latest_from(int flag_length, const QString& flag) const
-{
-    const std::vector<QString> all = flags(flag_length);
-    if (all.empty() || all.back() < flag)
-        return std::nullopt;
-    return all.back();
-}
-
-bool books_oracle::covered(const QString& flag) const
-{
-    const auto found = std::find_if(settlements_.begin(), settlements_.end(),
-                                    [&](const auto& row) { return row.second.flag == flag; });
-    if (found == settlements_.end())
-        return false;
-    return std::any_of(settlements_.begin(), settlements_.end(), [&](const auto& row) {
-        return !is_day(row.second.flag) &&
-               std::ranges::find(row.second.held, found->second.id) != row.second.held.end();
-    });
-}
-
-QString books_oracle::time_of(const QString& number) const
-{
-    const auto serial = by_number_.find(number);
-    return serial == by_number_.end() ? QString() : receipts_.at(serial->second).time;
+    const std::map<QString, std::int64_t>& lower = flags(lower_length);
+    const auto first = lower.upper_bound(latest_end_flag(lower_length - 2).value_or(""));
+    return first == lower.end() ? std::nullopt : std::optional(first->first);
 }
 
 std::optional<books_oracle::settlement> books_oracle::read_settlement(std::int64_t rowid)
@@ -260,7 +227,7 @@ std::optional<broken> books_oracle::reread()
                 return unreadable;
         } else {
             stored_settlements_.erase(rowid);
-            settlements_touched_ = true;
+            touched_settlements_.insert(rowid);
             if (std::optional<settlement> read = read_settlement(rowid))
                 stored_settlements_[rowid] = std::move(*read);
         }
@@ -357,8 +324,8 @@ std::optional<broken> books_oracle::adopt_settlement(std::int64_t rowid, settlem
         if (covered.empty() || !(stored.begin_flag <= stored.end_flag))
             return breaks("a roll-up holds the rows it covers",
                           named + " over " + stored.begin_flag + " to " + stored.end_flag + " covers no row");
-        const settlement& first = stored_settlements_.at(covered.front().second);
-        const settlement& last = stored_settlements_.at(covered.back().second);
+        const settlement& first = settlements_.at(covered.front().second);
+        const settlement& last = settlements_.at(covered.back().second);
         expected.begin = first.begin;
         expected.end = last.end;
         expected.begin_number = first.begin_number;
@@ -367,7 +334,7 @@ std::optional<broken> books_oracle::adopt_settlement(std::int64_t rowid, settlem
         std::optional<std::int64_t> fen;
         for (const auto& [flag, rowid] : covered) {
             expected.held.push_back(settlements_.at(rowid).id);
-            if (const auto& amount = stored_settlements_.at(rowid).amount)
+            if (const auto& amount = settlements_.at(rowid).amount)
                 fen = fen.value_or(0) + *amount;
         }
         expected.amount = fen;
@@ -384,10 +351,21 @@ std::optional<broken> books_oracle::adopt_settlement(std::int64_t rowid, settlem
     stored.id = static_cast<std::int64_t>(ever_settled_.size()) + 1;
     settlements_[rowid] = stored;
     ever_settled_[stored.id] = stored;
-    return std::nullopt;
+    return file(rowid);
 }
 
-// The amount of the days below a row, as adopted, and those days.
+// The ids below a roll-up as it was adopted, through the rows it covered, however many are gone since.
+void books_oracle::visit_below(std::int64_t id, const std::function<void(std::int64_t)>& each) const
+{
+    const settlement& row = ever_settled_.at(id);
+    if (is_day(row.flag))
+        return;
+    for (const std::int64_t below : row.held) {
+        each(below);
+        visit_below(below, each);
+    }
+}
+
 std::int64_t books_oracle::leaf_total(std::int64_t id, std::vector<const settlement*>& days) const
 {
     const settlement& row = ever_settled_.at(id);
@@ -399,6 +377,110 @@ std::int64_t books_oracle::leaf_total(std::int64_t id, std::vector<const settlem
     for (std::int64_t below : row.held)
         sum += leaf_total(below, days);
     return sum;
+}
+
+std::optional<broken> books_oracle::booked_twice(const settlement& one, const settlement& other) const
+{
+    return breaks("years, months not in a year and days not in a month book every receipt once",
+                  "the receipts of " + one.flag + " (" + one.begin + " to " + one.end +
+                      ") are booked again under " + other.flag + " (" + other.begin + " to " + other.end +
+                      ")");
+}
+
+// A row that nothing stored above holds comes to the top, or goes from it: its days are booked once
+// more, or once less.
+std::optional<broken> books_oracle::to_top(std::int64_t id, int by)
+{
+    top_total_ += by * ever_settled_.at(id).amount.value_or(0);
+    std::vector<const settlement*> days;
+    leaf_total(id, days);
+    std::optional<broken> wrong;
+    for (const settlement* day : days) {
+        int& refs = leaf_refs_[day->id];
+        refs += by;
+        if (by < 0 && refs == 0) {
+            leaf_total_ -= day->amount.value_or(0);
+            if (const auto at = leaves_.find(day->begin); at != leaves_.end() && at->second == day->id)
+                leaves_.erase(at);
+        } else if (by > 0 && refs > 1) {
+            wrong = wrong ? wrong : booked_twice(*day, *day);
+        } else if (by > 0) {
+            leaf_total_ += day->amount.value_or(0);
+            const auto [at, fresh] = leaves_.emplace(day->begin, day->id);
+            if (!fresh)
+                wrong = wrong ? wrong : booked_twice(ever_settled_.at(at->second), *day);
+            else if (at != leaves_.begin() && !(ever_settled_.at(std::prev(at)->second).end < day->begin))
+                wrong = wrong ? wrong : booked_twice(ever_settled_.at(std::prev(at)->second), *day);
+            else if (std::next(at) != leaves_.end() && !(day->end < std::next(at)->first))
+                wrong = wrong ? wrong : booked_twice(*day, ever_settled_.at(std::next(at)->second));
+        }
+    }
+    return wrong;
+}
+
+// Files an adopted row by its flag and its start, and brings it to the top over the rows it covers.
+std::optional<broken> books_oracle::file(std::int64_t rowid)
+{
+    const settlement& row = settlements_.at(rowid);
+    const int length = row.flag.size();
+    const bool day = is_day(row.flag);
+    flags_[length][row.flag] = rowid;
+    std::map<QString, std::int64_t>& starts = starts_[length];
+    const auto [at, fresh] = starts.emplace(day ? row.begin : row.begin_flag, rowid);
+    const auto ends = [&](std::int64_t other) {
+        return day ? settlements_.at(other).end : settlements_.at(other).end_flag;
+    };
+    if (!fresh || (at != starts.begin() && !(ends(std::prev(at)->second) < at->first)) ||
+        (std::next(at) != starts.end() && !(ends(rowid) < std::next(at)->first)))
+        return breaks("no two settlements of one kind overlap", row.flag + " and its neighbours");
+    // A lower row settled after the roll-ups around it would lie between them outside both.
+    if (const auto above = starts_.find(length - 2); above != starts_.end()) {
+        const auto next = above->second.upper_bound(row.flag);
+        if (next != above->second.end() && next != above->second.begin() &&
+            settlements_.at(std::prev(next)->second).end_flag < row.flag)
+            return breaks("no lower row lies between two roll-ups outside both",
+                          row.flag + " before " + settlements_.at(next->second).flag);
+    }
+    std::optional<broken> wrong;
+    visit_below(row.id, [&](std::int64_t below) {
+        if (reach_[below]++ == 0 && stored_ids_.contains(below))
+            wrong = wrong ? wrong : to_top(below, -1);
+    });
+    stored_ids_.insert(row.id);
+    if (std::optional<broken> twice = to_top(row.id, 1))
+        return twice;
+    return wrong;
+}
+
+// Takes a deleted row out of the files; the rows that only it held come to the top again.
+std::optional<broken> books_oracle::forget(std::int64_t rowid)
+{
+    const settlement row = settlements_.at(rowid);
+    const int length = row.flag.size();
+    flags_[length].erase(row.flag);
+    starts_[length].erase(is_day(row.flag) ? row.begin : row.begin_flag);
+    settlements_.erase(rowid);
+    stored_ids_.erase(row.id);
+    std::optional<broken> wrong;
+    if (reach_[row.id] == 0)
+        wrong = to_top(row.id, -1);
+    visit_below(row.id, [&](std::int64_t below) {
+        if (--reach_[below] == 0 && stored_ids_.contains(below))
+            wrong = wrong ? wrong : to_top(below, 1);
+    });
+    // Lower rows it held, with roll-ups of its kind before and after it, now lie between them.
+    if (!is_day(row.flag)) {
+        const std::map<QString, std::int64_t>& ranges = starts_[length];
+        const auto next = ranges.upper_bound(row.begin_flag);
+        const std::map<QString, std::int64_t>& lowers = flags(length + 2);
+        if (next != ranges.end() && next != ranges.begin() &&
+            lowers.lower_bound(row.begin_flag) != lowers.upper_bound(row.end_flag))
+            return breaks("no lower row lies between two roll-ups outside both",
+                          "the rows of " + row.flag + ", deleted between " +
+                              settlements_.at(std::prev(next)->second).flag + " and " +
+                              settlements_.at(next->second).flag);
+    }
+    return wrong;
 }
 
 std::optional<broken> books_oracle::settlement_rules() const
@@ -490,37 +572,46 @@ std::optional<broken> books_oracle::check()
                                                            " receipts stored, " +
                                                            QString::number(receipts_.size()) + " confirmed");
 
-    if (!settlements_touched_ && !pending_settlement_ && pending_deletions_.empty())
+    if (touched_settlements_.empty() && !pending_settlement_ && pending_deletions_.empty())
         return std::nullopt;
-    settlements_touched_ = false;
+    const std::set<std::int64_t> touched = std::exchange(touched_settlements_, {});
     const std::optional<int> settled = std::exchange(pending_settlement_, std::nullopt);
     for (const QString& deleted : std::exchange(pending_deletions_, {})) {
-        const auto gone = std::find_if(settlements_.begin(), settlements_.end(),
-                                       [&](const auto& row) { return row.second.flag == deleted; });
-        if (gone == settlements_.end() || stored_settlements_.contains(gone->first))
+        const std::map<QString, std::int64_t>& kind = flags(deleted.size());
+        const auto gone = kind.find(deleted);
+        if (gone == kind.end() || stored_settlements_.contains(gone->second))
             return breaks("a deletion takes the one row it names", deleted + " is still stored");
-        settlements_.erase(gone);
-    }
-    for (auto& [rowid, row] : stored_settlements_) {
-        if (settlements_.contains(rowid))
-            continue;
-        if (!settled || row.flag.size() != *settled)
-            return breaks("nothing unconfirmed is stored",
-                          "settlement " + row.flag + " was refused or never made");
-        if (std::optional<broken> wrong = adopt_settlement(rowid, row))
+        if (std::optional<broken> wrong = forget(gone->second))
             return wrong;
     }
-    if (settled && settlements_.size() != stored_settlements_.size())
+    int adopted = 0;
+    for (const std::int64_t rowid : touched) {
+        const auto stored = stored_settlements_.find(rowid);
+        const auto known = settlements_.find(rowid);
+        if (known != settlements_.end()) {
+            if (stored == stored_settlements_.end() || !stored->second.same_columns(known->second))
+                return breaks("settlements are never changed", "settlement " + known->second.flag);
+            continue;
+        }
+        if (stored == stored_settlements_.end())
+            continue;
+        if (!settled || stored->second.flag.size() != *settled)
+            return breaks("nothing unconfirmed is stored",
+                          "settlement " + stored->second.flag + " was refused or never made");
+        ++adopted;
+        if (std::optional<broken> wrong = adopt_settlement(rowid, stored->second))
+            return wrong;
+    }
+    if (settled && adopted != 1)
         return breaks("a settlement the desk confirmed is stored",
                       "nothing new of length " + QString::number(*settled));
-    for (const auto& [rowid, row] : settlements_) {
-        const auto stored = stored_settlements_.find(rowid);
-        if (stored == stored_settlements_.end() || !stored->second.same_columns(row))
-            return breaks("settlements are never changed", "settlement " + row.flag);
-    }
     if (settlements_.size() != stored_settlements_.size())
         return breaks("nothing unconfirmed is stored", "a settlement");
-    return settlement_rules();
+    if (top_total_ != leaf_total_)
+        return breaks("years, months not in a year and days not in a month book every receipt once",
+                      "they add up to " + fen_text(top_total_) + ", their days to " + fen_text(leaf_total_));
+    // While the books are small, every rule over all the settlements again, as a check of the files.
+    return ever_settled_.size() < 2000 ? settlement_rules() : std::nullopt;
 }
 
 std::optional<broken> books_oracle::printed(std::int64_t serial, const printed_receipt& paper,

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -96,18 +97,12 @@ public:
     const std::map<std::int64_t, confirmed_receipt>& receipts() const { return receipts_; }
     /// Receipts by 发生时间.
     const std::map<QString, std::int64_t>& by_time() const { return by_time_; }
-    /// Flags of the stored settlements of a kind, in order.
-    std::vector<QString> flags(int flag_length) const;
+    /// The stored settlements of a kind by flag, in order (to their rowids).
+    const std::map<QString, std::int64_t>& flags(int flag_length) const;
     /// The first lower flag of `lower_length` after the range of the latest roll-up above it.
     std::optional<QString> first_unrolled(int lower_length) const;
     /// The end of the range of the latest roll-up of `flag_length`.
     std::optional<QString> latest_end_flag(int flag_length) const;
-    /// The latest flag of the length at or after `flag`.
-    std::optional<QString> latest_from(int flag_length, const QString& flag) const;
-    /// Whether a stored roll-up holds the stored settlement of `flag`.
-    bool covered(const QString& flag) const;
-    /// 发生时间 of the receipt numbered `number`; empty for none.
-    QString time_of(const QString& number) const;
 
 private:
     struct settlement {
@@ -131,6 +126,11 @@ private:
     std::optional<broken> settlement_rules() const;
     std::optional<settlement> read_settlement(std::int64_t rowid);
     std::int64_t leaf_total(std::int64_t id, std::vector<const settlement*>& days) const;
+    void visit_below(std::int64_t id, const std::function<void(std::int64_t)>& each) const;
+    std::optional<broken> booked_twice(const settlement& one, const settlement& other) const;
+    std::optional<broken> to_top(std::int64_t id, int by);
+    std::optional<broken> file(std::int64_t rowid);
+    std::optional<broken> forget(std::int64_t rowid);
 
     vx::transaction books_;
     std::int64_t last_logged_ = 0;
@@ -147,7 +147,19 @@ private:
     std::optional<int> pending_settlement_;
     std::vector<QString> pending_deletions_;
     std::set<std::int64_t> touched_receipts_;
-    bool settlements_touched_ = false;
+    std::set<std::int64_t> touched_settlements_;
+
+    // The settlements filed so that a step's rules look only at what it changed: by kind and flag, by
+    // kind and start (a day's period, a roll-up's range); for every row how many stored roll-ups reach
+    // it (none: it is at the top); for every day how many top rows reach it, and those reached by start.
+    std::map<int, std::map<QString, std::int64_t>> flags_;
+    std::map<int, std::map<QString, std::int64_t>> starts_;
+    std::set<std::int64_t> stored_ids_;
+    std::map<std::int64_t, int> reach_;
+    std::map<std::int64_t, int> leaf_refs_;
+    std::map<QString, std::int64_t> leaves_;
+    std::int64_t top_total_ = 0;
+    std::int64_t leaf_total_ = 0;
 
     // The books as last read.
     std::map<std::int64_t, QStringList> headers_;

@@ -65,11 +65,6 @@ QString book_number(long long value)
     return QString::number(value).rightJustified(8, '0');
 }
 
-QString flag_of(vx::date day, int length)
-{
-    return desk::flag_of(day, length);
-}
-
 const desk::settlement_kind& kind_of(int flag_length)
 {
     return flag_length == 8   ? desk::daily_settlement
@@ -86,9 +81,8 @@ const std::map<QString, vx::decimal>& desk_simulation::first_prices()
     return first;
 }
 
-desk_simulation::desk_simulation(const QString& database, vx::manual_clock& clock, faulty_disk& disk,
-                                 std::set<std::string> spared)
-    : clock_(clock), disk_(disk), oracle_(database), spared_(std::move(spared))
+desk_simulation::desk_simulation(const QString& database, vx::manual_clock& clock, faulty_disk& disk)
+    : clock_(clock), disk_(disk), oracle_(database)
 {
 }
 
@@ -207,11 +201,7 @@ std::string desk_simulation::charge(const desk_step& step, std::optional<broken>
     for (int index = 0; index < count; ++index) {
         const std::uint32_t draw = step.draws[2 + index % 5];
         const int item = static_cast<int>(draw % static_cast<unsigned>(items.row_count())) + 1;
-        QString quantity = quantities[(draw >> 8) % quantities.size()];
-        const vx::decimal typed_quantity = *vx::decimal::parse(quantity);
-        if ((spares("fine_amounts") && typed_quantity.rounded(0) != typed_quantity) ||
-            (spares("fine_quantities") && typed_quantity.rounded(2) != typed_quantity))
-            quantity = "1";
+        const QString quantity = quantities[(draw >> 8) % quantities.size()];
         desk::take_item(lines, index + 1, items, item);
         const QString code = items.item(item, u"收费代码").text();
         QString held = "1";
@@ -428,13 +418,6 @@ std::string desk_simulation::settle_day(const desk_step& step)
             return done;
     }
     const std::uint32_t end = step.draws[3] % 3;
-    // Where typing an end before the period's first receipt is spared, only later ends are typed.
-    const auto spared_end = [&](const QString& typed) {
-        if (!spares("end_before_start") || !row.begin_number || row.begin_number->isEmpty())
-            return false;
-        const QString first = std::max(vx::to_text(*row.begin), oracle_.time_of(*row.begin_number));
-        return typed <= first;
-    };
     if (end == 1 || (end == 0 && !row.end)) {
         // Typed: in the future, a while ago, or just after a typed start.
         vx::datetime typed = step.draws[4] % 7 == 0 ? clock_.moment() + minutes{10}
@@ -443,13 +426,12 @@ std::string desk_simulation::settle_day(const desk_step& step)
             step.draws[4] % 2 == 0)
             typed = *row.begin + seconds{step.draws[4] / 2 % 600 + 1};
         const QString text = vx::to_text(end == 1 || !proposal.row.end ? typed : clock_.moment());
-        if (!spared_end(text) && !type(desk::condition_column::end, text))
+        if (!type(desk::condition_column::end, text))
             return done;
     } else if (end == 2) {
         const confirmed_receipt* last = receipt_back(step.draws[4], 12);
-        if (last && !spared_end(last->time) &&
-            !(by_number ? type(desk::condition_column::end_number, last->number)
-                        : type(desk::condition_column::end, last->time)))
+        if (last && !(by_number ? type(desk::condition_column::end_number, last->number)
+                                : type(desk::condition_column::end, last->time)))
             return done;
     }
 
@@ -458,7 +440,7 @@ std::string desk_simulation::settle_day(const desk_step& step)
     if (plan.verdict != desk::verdict::accepted)
         return done + ": " + refused(plan.notice);
     QString picked = vx::format(vx::value(plan.proposal), kind.proposal_format);
-    const std::vector<QString> stored = oracle_.flags(8);
+    const std::map<QString, std::int64_t>& stored = oracle_.flags(8);
     switch (step.draws[5] % 8) {
     case 5:
         picked = vx::to_text(vx::today());
@@ -467,8 +449,9 @@ std::string desk_simulation::settle_day(const desk_step& step)
         picked = vx::to_text(plan.proposal - days{step.draws[6] % 3 + 1});
         break;
     case 7:
-        picked = stored.empty() || step.draws[6] % 2 ? vx::to_text(vx::today() + days{step.draws[6] % 3 + 1})
-                                                     : vx::to_text(*desk::first_day_of_flag(stored.back()));
+        picked = stored.empty() || step.draws[6] % 2
+                     ? vx::to_text(vx::today() + days{step.draws[6] % 3 + 1})
+                     : vx::to_text(*desk::first_day_of_flag(stored.rbegin()->first));
         break;
     default:
         break;
@@ -484,7 +467,7 @@ std::string desk_simulation::settle_rollup(const desk_step& step, int flag_lengt
     const desk::rollup_proposal proposal = desk::propose_rollup(vx::sqlca, kind);
     if (proposal.failed)
         return "the proposal failed";
-    const std::vector<QString> below = oracle_.flags(lower);
+    const std::map<QString, std::int64_t>& below = oracle_.flags(lower);
     // A day (for a month) or a month (for a year) as the operator types it.
     const auto written = [months](vx::date day) {
         const QString text = vx::to_text(day);
@@ -494,7 +477,7 @@ std::string desk_simulation::settle_rollup(const desk_step& step, int flag_lengt
         if (below.empty())
             return std::nullopt;
         const std::size_t back = draw % std::min<std::size_t>(40, below.size());
-        vx::date day = *desk::first_day_of_flag(below[below.size() - 1 - back]);
+        vx::date day = *desk::first_day_of_flag(std::prev(below.end(), static_cast<long>(back) + 1)->first);
         // A year closes on a December, which the operator types as often as not.
         if (months && draw / 64 % 2 == 0)
             return local_days{year_month_day{day}.year() / December / 1};
@@ -528,17 +511,6 @@ std::string desk_simulation::settle_rollup(const desk_step& step, int flag_lengt
                 next_to = true;
             }
         }
-        if (begin && day && day != proposed && spares("rollup_start")) {
-            const std::optional<QString> first = oracle_.first_unrolled(lower);
-            if (first && flag_of(*day, lower) > *first)
-                day = desk::first_day_of_flag(*first);
-        }
-        if (!begin && day != proposed && spares("empty_range") && row.begin) {
-            const std::optional<QString> latest =
-                oracle_.latest_from(lower, flag_of(vx::date_of(*row.begin), lower));
-            if (!latest || flag_of(*day, lower) < *latest)
-                day = latest ? desk::first_day_of_flag(*latest) : std::nullopt;
-        }
         if (!day) {
             done += ", nothing to type";
             return false;
@@ -559,7 +531,7 @@ std::string desk_simulation::settle_rollup(const desk_step& step, int flag_lengt
     if (plan.verdict != desk::verdict::accepted)
         return done + ": " + (plan.verdict == desk::verdict::refused ? refused(plan.notice) : "failed");
     QString picked = vx::format(vx::value(plan.proposal), kind.proposal_format);
-    const std::vector<QString> stored = oracle_.flags(flag_length);
+    const std::map<QString, std::int64_t>& stored = oracle_.flags(flag_length);
     const year_month_day proposed{plan.proposal};
     switch (step.draws[2] % 8) {
     case 5:
@@ -570,7 +542,8 @@ std::string desk_simulation::settle_rollup(const desk_step& step, int flag_lengt
         break;
     case 6:
         if (!stored.empty())
-            picked = vx::format(vx::value(*desk::first_day_of_flag(stored.back())), kind.proposal_format);
+            picked =
+                vx::format(vx::value(*desk::first_day_of_flag(stored.rbegin()->first)), kind.proposal_format);
         break;
     case 4:
     case 7:
@@ -598,8 +571,6 @@ std::string desk_simulation::delete_latest(const desk_step& step)
         const int row = step.draws[1] % 6 == 0 && count > 1 ? count - 1 : count;
         const QString flag = list.item(row, u"标志").text();
         done += "deleting " + said(flag);
-        if (spares("covered_deletion") && oracle_.covered(flag))
-            return done + ": spared, a roll-up holds it";
         if (const desk::deletion_ruling may = desk::may_delete(vx::sqlca, kind, flag);
             may.verdict != desk::verdict::accepted)
             return done + ": " + refused(may.notice);

@@ -10,7 +10,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 
 namespace robustness {
@@ -20,13 +19,7 @@ namespace robustness {
 /// settle command and the records list's deletion. After every step the oracle checks the books.
 class desk_simulation {
 public:
-    /// `spared`: faults of the desk whose steps the simulation leaves out, by name: "fine_amounts"
-    /// (quantities with fractions), "fine_quantities" (finer than the column keeps), "covered_deletion"
-    /// (deleting a settlement that a roll-up holds), "rollup_start" (a roll-up typed to start elsewhere
-    /// than after the latest one), "empty_range" (a roll-up typed to end before any lower settlement in
-    /// its range) and "end_before_start" (a day typed to end before its first receipt).
-    desk_simulation(const QString& database, vx::manual_clock& clock, faulty_disk& disk,
-                    std::set<std::string> spared = {});
+    desk_simulation(const QString& database, vx::manual_clock& clock, faulty_disk& disk);
 
     /// Plays one step; `told` says what came of it. The first rule of the books it breaks.
     std::optional<broken> play(const desk_step& step, std::string& told);
@@ -50,7 +43,6 @@ private:
 
     /// A receipt of the record, counted back from the latest by time.
     const confirmed_receipt* receipt_back(std::uint32_t draw, std::uint32_t within) const;
-    bool spares(const char* fault) const { return spared_.contains(fault); }
 
     vx::manual_clock& clock_;
     faulty_disk& disk_;
@@ -61,7 +53,6 @@ private:
         int at;
     };
     std::optional<strike> strike_;
-    std::set<std::string> spared_;
 };
 
 } // namespace robustness
