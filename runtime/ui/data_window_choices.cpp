@@ -5,6 +5,7 @@
 #include "runtime/paint/paint_target.h"
 #include "runtime/ui/data_window_column.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -26,6 +27,14 @@ public:
     value data(int entry) const override { return codes_[static_cast<std::size_t>(entry - 1)].data; }
     QString display(int entry) const override { return codes_[static_cast<std::size_t>(entry - 1)].display; }
     double height(int /*entry*/) override { return height_; }
+    double width() const override
+    {
+        const QFontMetricsF metrics(font_);
+        double widest = 0;
+        for (const code& each : codes_)
+            widest = std::max(widest, metrics.horizontalAdvance(each.display));
+        return widest + 4;
+    }
 
     void paint(QPainter& painter, int entry, const QRectF& box) override
     {
@@ -56,6 +65,7 @@ public:
     value data(int entry) const override { return rows_.item(entry, data_column_); }
     QString display(int entry) const override { return rows_.item(entry, display_column_).text(); }
     double height(int entry) override { return painter_.height(band::detail, entry); }
+    double width() const override { return painter_.width(); }
 
     void paint(QPainter& painter, int entry, const QRectF& box) override
     {
@@ -77,6 +87,7 @@ public:
     value data(int) const override { return {}; }
     QString display(int) const override { return {}; }
     double height(int) override { return 0; }
+    double width() const override { return 0; }
     void paint(QPainter&, int, const QRectF&) override {}
 };
 

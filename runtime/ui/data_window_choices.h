@@ -23,6 +23,8 @@ public:
     /// What the cell shows for an entry.
     virtual QString display(int entry) const = 0;
     virtual double height(int entry) = 0;
+    /// How wide the open list must be to show every entry whole, in dots.
+    virtual double width() const = 0;
     /// Draws an entry as the open list shows it.
     virtual void paint(QPainter& painter, int entry, const QRectF& box) = 0;
 

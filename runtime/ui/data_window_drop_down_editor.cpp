@@ -47,6 +47,8 @@ drop_down_editor::drop_down_editor(QWidget& parent, data_store& store, const obj
         edited_();
     });
     edit_->setReadOnly(!editable_);
+    // The editor shows the entry's name, which is longer than the code the column keeps.
+    edit_->setMaxLength(QLineEdit().maxLength());
     edit_->installEventFilter(new keys(*this, box_));
     auto* arrow = new QToolButton(box_);
     arrow->setArrowType(Qt::DownArrow);

@@ -33,7 +33,9 @@ void drop_down_list::open(QWidget& cell, int width, int highlighted)
     QPoint below = cell.mapToGlobal(QPoint(0, cell.height()));
     if (const QScreen* screen = cell.screen(); screen && below.y() + total > screen->geometry().bottom())
         below = cell.mapToGlobal(QPoint(0, -total));
-    setGeometry(below.x(), below.y(), std::max(width, 16), std::max(total, 8));
+    // At least as wide as the field, and wide enough for every entry to show whole.
+    const int needed = static_cast<int>(std::ceil(choices_.width())) + 2 * edge;
+    setGeometry(below.x(), below.y(), std::max({width, needed, 16}), std::max(total, 8));
     first_ = 1;
     highlight(std::clamp(highlighted, 0, count));
     show();

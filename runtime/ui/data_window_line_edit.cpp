@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace vx {
 
 data_window_line_edit::data_window_line_edit(QWidget& parent, const object_definition& object,
@@ -27,6 +29,7 @@ data_window_line_edit::data_window_line_edit(QWidget& parent, const object_defin
     setFrame(false);
     setContentsMargins(0, 0, 0, 0);
     line_up();
+    connect(this, &QLineEdit::textChanged, this, [this] { fit_text(); });
     connect(this, &QLineEdit::textEdited, this, [this] {
         convert_case();
         edited_();
@@ -48,10 +51,29 @@ void data_window_line_edit::line_up()
                    height() - top - fontMetrics().height());
 }
 
+void data_window_line_edit::fit_text()
+{
+    // As a painted cell does, a text wider than the editor is set narrower, down to three fifths.
+    constexpr int whole = 100;
+    constexpr int narrowest = 60;
+    QFont natural = font();
+    natural.setStretch(whole);
+    const double wide = QFontMetricsF(natural).horizontalAdvance(displayText());
+    const QMargins margins = textMargins();
+    const double room = width() - margins.left() - margins.right() - 4;
+    const int stretch =
+        wide > room && room > 0 ? std::max(narrowest, static_cast<int>(whole * room / wide)) : whole;
+    if ((font().stretch() == QFont::AnyStretch ? whole : font().stretch()) == stretch)
+        return;
+    natural.setStretch(stretch);
+    setFont(natural);
+}
+
 void data_window_line_edit::resizeEvent(QResizeEvent* event)
 {
     QLineEdit::resizeEvent(event);
     line_up();
+    fit_text();
 }
 
 void data_window_line_edit::changeEvent(QEvent* event)

@@ -33,6 +33,8 @@ protected:
 private:
     /// Puts the text where the cell's painted text stood, whatever the editor's size and font.
     void line_up();
+    /// Sets a text too wide for the editor narrower, so that a name shows whole as its cell does.
+    void fit_text();
     edit_state state() const;
     void apply(const edit_state& changed);
     void convert_case();

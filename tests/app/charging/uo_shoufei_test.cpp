@@ -7,7 +7,10 @@
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QLineEdit>
 
 namespace desk {
 namespace {
@@ -54,6 +57,36 @@ TEST_F(uo_shoufei_test, a_receipt_goes_through_without_the_mouse)
     EXPECT_EQ(QDir("printouts").entryList(QDir::Files).size(), 1);
     EXPECT_EQ(header("发票编号"), "00000002");
     EXPECT_EQ(focus(), "fp 姓名");
+}
+
+// The department's name shows whole in its field while it is edited, and in the list it drops.
+TEST_F(uo_shoufei_test, the_department_shows_its_names_whole_while_it_is_edited)
+{
+    exec("update 科室信息 set 科室名称 = '体检中心门诊部' where 科室代码 = '01'");
+    exec("insert into 科室信息 values ('02', '影像科放射室')");
+    open_charging();
+    type("张三");
+    press(Qt::Key_Return);
+    ASSERT_EQ(focus(), "fp 科室");
+    const auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(field, nullptr);
+    const auto shows_whole = [&](const QString& name) {
+        EXPECT_EQ(field->text(), name);
+        const QMargins margins = field->textMargins();
+        EXPECT_LE(QFontMetricsF(field->font()).horizontalAdvance(name),
+                  field->width() - margins.left() - margins.right())
+            << name.toStdString();
+    };
+    shows_whole("体检中心门诊部");
+    press(Qt::Key_Down);
+    shows_whole("影像科放射室");
+
+    press(Qt::Key_F4);
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(list->width(), QFontMetricsF(list->font()).horizontalAdvance("体检中心门诊部"));
+    EXPECT_GT(list->width(), field->width());
+    press(Qt::Key_Escape);
 }
 
 // The access key leaves the cell as a click would: the code is looked up and its item charged.
