@@ -409,11 +409,15 @@ std::string desk_simulation::settle_day(const desk_step& step)
             return done + ": nothing charged";
         auto first = receipts.begin();
         std::advance(first, step.draws[1] % std::min<std::size_t>(4, receipts.size()));
-        const bool begun =
-            by_number
-                ? type(desk::condition_column::begin_number, oracle_.receipts().at(first->second).number)
-                : type(desk::condition_column::begin,
-                       vx::to_text(*vx::parse_datetime(first->first) - seconds{step.draws[2] % 600}));
+        // By time: a while before a receipt, or halfway between it and the one before.
+        vx::datetime start = *vx::parse_datetime(first->first) - seconds{step.draws[2] % 600};
+        if (first != receipts.begin() && step.draws[2] % 2 == 0) {
+            const vx::datetime before = *vx::parse_datetime(std::prev(first)->first);
+            start = before + (*vx::parse_datetime(first->first) - before) / 2;
+        }
+        const bool begun = by_number ? type(desk::condition_column::begin_number,
+                                            oracle_.receipts().at(first->second).number)
+                                     : type(desk::condition_column::begin, vx::to_text(start));
         if (!begun)
             return done;
     }
@@ -424,7 +428,7 @@ std::string desk_simulation::settle_day(const desk_step& step)
                                                     : clock_.moment() - seconds{step.draws[4] % 36000};
         if (proposal.outcome == desk::daily_proposal::outcome::first_use && row.begin &&
             step.draws[4] % 2 == 0)
-            typed = *row.begin + seconds{step.draws[4] / 2 % 600 + 1};
+            typed = *row.begin + seconds{step.draws[4] / 2 % 60 + 1};
         const QString text = vx::to_text(end == 1 || !proposal.row.end ? typed : clock_.moment());
         if (!type(desk::condition_column::end, text))
             return done;
