@@ -48,32 +48,16 @@ qor_win_shijianduan::qor_win_shijianduan()
               .place = {0, 0, 1536, 780},
               .centred = true})
 {
-    gb_1.set_position(59, 20);
-    gb_1.set_size(1403, 452);
-    gb_1.set_font({.points = 12, .face = "Arial"});
-
-    st_1.set_position(146, 140);
-    st_1.set_size(457, 72);
-    st_1.set_text("开始时间：");
-    d1.set_position(503, 116);
-    d1.set_size(841, 100);
+    vx::place(gb_1, {59, 20, 1403, 452}, {.points = 12, .face = "Arial"});
+    vx::place(st_1, {146, 140, 457, 72}, "开始时间：");
+    vx::place(d1, {503, 116, 841, 100});
     d1.set_tab_order(10);
-
-    st_2.set_position(146, 312);
-    st_2.set_size(517, 64);
-    st_2.set_text("截止时间：");
-    d2.set_position(503, 300);
-    d2.set_size(841, 100);
+    vx::place(st_2, {146, 312, 517, 64}, "截止时间：");
+    vx::place(d2, {503, 300, 841, 100});
     d2.set_tab_order(20);
-
-    pb_2.set_position(873, 524);
-    pb_2.set_size(375, 116);
-    pb_2.set_text("退出");
+    vx::place(pb_2, {873, 524, 375, 116}, "退出");
     pb_2.set_tab_order(30);
-
-    pb_1.set_position(238, 524);
-    pb_1.set_size(375, 116);
-    pb_1.set_text("确认");
+    vx::place(pb_1, {238, 524, 375, 116}, "确认");
     pb_1.set_tab_order(40);
 }
 

@@ -55,18 +55,21 @@ win_chazhaoguolv::win_chazhaoguolv()
     vx::place(fangshi, {311, 280, 1051, 324}, dialog_text);
     fangshi.set_tab_order(50);
 
-    vx::place(pb_1, {5, 424, 347, 108}, dialog_text, "查找[&F]");
-    pb_1.set_tab_order(50);
-    pb_1.set_picture_name("D:\\VORSHANE\\picture\\hchazhao.gif");
-    vx::place(pb_2, {357, 424, 347, 108}, dialog_text, "继续[&N]");
-    pb_2.set_tab_order(60);
-    pb_2.set_picture_name("D:\\VORSHANE\\picture\\hjixuchazhao.GIF");
-    vx::place(pb_3, {713, 424, 347, 108}, dialog_text, "清除[&C]");
-    pb_3.set_tab_order(70);
-    pb_3.set_picture_name("D:\\VORSHANE\\picture\\hqingchu.gif");
-    vx::place(pb_4, {1070, 424, 347, 108}, dialog_text, "退出[&Q]");
-    pb_4.set_tab_order(80);
-    pb_4.set_picture_name("D:\\VORSHANE\\picture\\htuichu.gif");
+    const struct {
+        vx::picture_button& button;
+        int x;
+        const char* caption;
+        const char* picture;
+        int tab_order;
+    } buttons[] = {{pb_1, 5, "查找[&F]", "hchazhao.gif", 50},
+                   {pb_2, 357, "继续[&N]", "hjixuchazhao.GIF", 60},
+                   {pb_3, 713, "清除[&C]", "hqingchu.gif", 70},
+                   {pb_4, 1070, "退出[&Q]", "htuichu.gif", 80}};
+    for (const auto& b : buttons) {
+        vx::place(b.button, {b.x, 424, 347, 108}, dialog_text, b.caption);
+        b.button.set_tab_order(b.tab_order);
+        b.button.set_picture_name(QString("D:\\VORSHANE\\picture\\") + b.picture);
+    }
 }
 
 void win_chazhaoguolv::open()

@@ -12,23 +12,14 @@ win_shuru::win_shuru()
     : window(
           {.type = vx::window_type::response, .title = "输入", .place = {0, 0, 1403, 548}, .centred = true})
 {
-    st_1.set_position(27, 36);
-    st_1.set_size(1326, 72);
-
-    sle_1.set_position(27, 148);
-    sle_1.set_size(1326, 108);
+    vx::place(st_1, {27, 36, 1326, 72});
+    vx::place(sle_1, {27, 148, 1326, 108});
     sle_1.set_border(vx::border_style::lowered);
     sle_1.set_tab_order(10);
-
-    cb_1.set_position(219, 312);
-    cb_1.set_size(361, 112);
-    cb_1.set_text("确认[&O]");
+    vx::place(cb_1, {219, 312, 361, 112}, "确认[&O]");
     cb_1.set_default(true);
     cb_1.set_tab_order(20);
-
-    cb_2.set_position(791, 312);
-    cb_2.set_size(361, 112);
-    cb_2.set_text("退出[&Q]");
+    vx::place(cb_2, {791, 312, 361, 112}, "退出[&Q]");
     cb_2.set_tab_order(30);
 }
 

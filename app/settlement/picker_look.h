@@ -13,7 +13,7 @@ namespace desk {
 
 window_style picker_window(const QString& title, extent size);
 /// Places a control, with its text; labels and frames take the window's green.
-void place(control& made, rect at, const QString& text = {});
+void place_in_picker(control& made, rect at, const QString& text = {});
 /// A date field of a picker, masked for the kind code.
 void prepare_date_field(masked_edit& field, rect at, int tab_order, const QString& code);
 /// Places a picker's 确认 and 退出 at its right, one above the other, with their tab orders.

@@ -15,12 +15,12 @@ const bool registered = register_window<win_shijianduan>("win_shijianduan");
 
 win_shijianduan::win_shijianduan() : window(picker_window("结帐时间段", {1371, 576}))
 {
-    place(gb_1, {27, 0, 859, 300});
-    place(st_1, {50, 76, 361, 72}, "结帐时间:");
+    place_in_picker(gb_1, {27, 0, 859, 300});
+    place_in_picker(st_1, {50, 76, 361, 72}, "结帐时间:");
     prepare_date_field(shijian1, {393, 60, 425, 100}, 10, {});
-    place(st_2, {50, 196, 361, 72}, "结帐时间:");
+    place_in_picker(st_2, {50, 196, 361, 72}, "结帐时间:");
     prepare_date_field(shijian2, {393, 180, 425, 100}, 20, {});
-    place(tishi, {37, 356, 1280, 72}, "请输入要结帐的时间");
+    place_in_picker(tishi, {37, 356, 1280, 72}, "请输入要结帐的时间");
     place_answer_buttons(pb_1, 30, pb_2, 40);
 }
 

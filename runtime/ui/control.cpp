@@ -238,6 +238,11 @@ void place(control& made, rect at, const font& face, const QString& text)
 {
     // The face first: a drop-down list takes the height of its edit field from it as it is sized.
     made.set_font(face);
+    place(made, at, text);
+}
+
+void place(control& made, rect at, const QString& text)
+{
     made.set_position(at.x, at.y);
     made.set_size(at.width, at.height);
     if (!text.isEmpty())

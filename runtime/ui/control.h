@@ -164,5 +164,7 @@ private:
 /// Sets a control where its window's design has it: its place and size in layout units and its face,
 /// and its text unless `text` is empty. Each window builds its controls with this.
 void place(control& made, rect at, const font& face, const QString& text = {});
+/// The same in the face that the control has.
+void place(control& made, rect at, const QString& text = {});
 
 } // namespace vx
