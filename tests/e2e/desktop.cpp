@@ -54,29 +54,34 @@ desktop::~desktop()
 
 window_id desktop::wait_for(const QString& title, std::chrono::milliseconds limit)
 {
-    QProcess search;
-    end_with_test(search);
-    search.setProcessEnvironment(environment_);
-    search.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", whole_title(title)});
     const QDeadlineTimer deadline(limit);
-    while (!search.waitForFinished(static_cast<int>(poll_ms))) {
-        if (search.state() == QProcess::NotRunning)
-            break;
-        if (deadline.hasExpired() || !program_running_()) {
-            search.kill();
-            search.waitForFinished();
-            fail(program_running_() ? "no window \"" + title + "\" showed"
-                                    : "the program ended before \"" + title + "\" showed");
+    for (;;) {
+        QProcess search;
+        end_with_test(search);
+        search.setProcessEnvironment(environment_);
+        search.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", whole_title(title)});
+        while (!search.waitForFinished(static_cast<int>(poll_ms))) {
+            if (search.state() == QProcess::NotRunning)
+                break;
+            if (deadline.hasExpired() || !program_running_()) {
+                search.kill();
+                search.waitForFinished();
+                fail(program_running_() ? "no window \"" + title + "\" showed"
+                                        : "the program ended before \"" + title + "\" showed");
+                return {};
+            }
+        }
+        const QStringList ids = ids_in(QString::fromUtf8(search.readAllStandardOutput()));
+        if (!ids.isEmpty())
+            return ids.back();
+        // A window that closes while xdotool reads its attributes ends the search with BadWindow; the
+        // window asked for may still come, so look again.
+        const QString error = QString::fromUtf8(search.readAllStandardError());
+        if (!error.contains("BadWindow") || deadline.hasExpired()) {
+            fail("xdotool found no window \"" + title + "\": " + error);
             return {};
         }
     }
-    const QStringList ids = ids_in(QString::fromUtf8(search.readAllStandardOutput()));
-    if (ids.isEmpty()) {
-        fail("xdotool found no window \"" + title +
-             "\": " + QString::fromUtf8(search.readAllStandardError()));
-        return {};
-    }
-    return ids.back();
 }
 
 QStringList desktop::shown()

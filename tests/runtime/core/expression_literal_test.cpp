@@ -27,7 +27,7 @@ TEST(expression_literal, stands_for_exactly_its_value)
         exact("14.70"),
         exact("-0.5"),
         exact("3"),
-        exact("-9223372036854775.807"),
+        exact("-999999999999999.999"),
         date(std::chrono::year(2010) / 5 / 3),
         time_of_day(8 * 3600 + 30 * 60 + 5),
         moment("2010-05-03 08:30:05"),

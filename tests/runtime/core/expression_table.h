@@ -63,9 +63,11 @@ inline std::string described(const value& shown)
     return std::string(kinds[static_cast<int>(shown.kind())]) + " " + shown.text().toStdString();
 }
 
+/// The decimal that `number` reads as; throws where it reads as none, so that a case can never stand on
+/// an empty value.
 inline value exact(const char* number)
 {
-    return *decimal::parse(QString::fromUtf8(number));
+    return decimal::parse(QString::fromUtf8(number)).value();
 }
 
 inline value moment(const char* text)
