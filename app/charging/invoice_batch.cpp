@@ -9,6 +9,7 @@ namespace desk {
 namespace {
 
 const QString in_use = "select 当前票号, 起始编号, 截止编号 from 发票使用情况 where 状态 = '使用中'";
+const QString set_current = "update 发票使用情况 set 当前票号 = ?1 where 状态 = '使用中'";
 
 const notice unwritable{"错误", book_unwritable, true};
 const notice unreadable{"错误", "系统在读取您的发票使用情况时出现错误!", true};
@@ -23,8 +24,7 @@ bool advance(transaction& database, const QString& current, const value& end)
     const std::optional<std::int64_t> last = invoice_value(end.text());
     const std::optional<std::int64_t> following = invoice_value(*next);
     if (last && following && *last >= *following) {
-        return changed_one(
-            database.execute("update 发票使用情况 set 当前票号 = ?1 where 状态 = '使用中'", {*next}));
+        return changed_one(database.execute(set_current, {*next}));
     }
     return changed_one(database.execute("update 发票使用情况 set 状态 = '使用完毕' where 状态 = '使用中'"));
 }
@@ -73,8 +73,7 @@ bool choose(transaction& database, number_choice& choice)
         QString current = book[0].text();
         if (current.isEmpty()) {
             current = book[1].text();
-            if (!changed_one(database.execute("update 发票使用情况 set 当前票号 = ?1 where 状态 = '使用中'",
-                                              {current}))) {
+            if (!changed_one(database.execute(set_current, {current}))) {
                 choice.failure = unwritable;
                 return false;
             }

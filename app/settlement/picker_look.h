@@ -14,6 +14,8 @@ namespace desk {
 window_style picker_window(const QString& title, extent size);
 /// Places a control, with its text; labels and frames take the window's green.
 void place_in_picker(control& made, rect at, const QString& text = {});
+/// The prompt under a picker's fields until its caller gives its own.
+inline const QString picker_prompt = "请输入要结帐的时间";
 /// A date field of a picker, masked for the kind code.
 void prepare_date_field(masked_edit& field, rect at, int tab_order, const QString& code);
 /// Places a picker's 确认 and 退出 at its right, one above the other, with their tab orders.

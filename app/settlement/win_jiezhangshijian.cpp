@@ -17,7 +17,7 @@ win_jiezhangshijian::win_jiezhangshijian() : window(picker_window("结帐时间"
     place_in_picker(gb_1, {27, 0, 859, 300});
     place_in_picker(st_1, {50, 124, 361, 72}, "结帐时间:");
     prepare_date_field(shijian, {393, 108, 425, 100}, 10, {});
-    place_in_picker(tishi, {37, 356, 1280, 72}, "请输入要结帐的时间");
+    place_in_picker(tishi, {37, 356, 1280, 72}, picker_prompt);
     place_answer_buttons(pb_1, 20, pb_2, 20);
 }
 

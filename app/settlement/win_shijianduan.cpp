@@ -20,7 +20,7 @@ win_shijianduan::win_shijianduan() : window(picker_window("结帐时间段", {13
     prepare_date_field(shijian1, {393, 60, 425, 100}, 10, {});
     place_in_picker(st_2, {50, 196, 361, 72}, "结帐时间:");
     prepare_date_field(shijian2, {393, 180, 425, 100}, 20, {});
-    place_in_picker(tishi, {37, 356, 1280, 72}, "请输入要结帐的时间");
+    place_in_picker(tishi, {37, 356, 1280, 72}, picker_prompt);
     place_answer_buttons(pb_1, 30, pb_2, 40);
 }
 

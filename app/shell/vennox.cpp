@@ -18,6 +18,7 @@
 namespace {
 
 const QString cannot_connect = "系统无法连接到Brannock系统数据库!";
+const QString cannot_register = "系统在注册系统文件时出现错误!";
 
 bool stop_with(const QString& title, const QString& text, vx::box_icon icon = vx::box_icon::information)
 {
@@ -35,7 +36,7 @@ bool connect(desk::desk_settings& settings)
         return stop_with("错误", cannot_connect, vx::box_icon::stop_sign);
     switch (desk::connect_books(vx::sqlca, settings)) {
     case desk::connect_outcome::registration_failed:
-        return stop_with("提示", "系统在注册系统文件时出现错误!");
+        return stop_with("提示", cannot_register);
     case desk::connect_outcome::removal_failed:
         return stop_with("提示", "系统在整理数据时出现问题!");
     case desk::connect_outcome::connect_failed:
@@ -58,7 +59,7 @@ void vennox::open(const QString& /*commandline*/)
 {
     auto settings = desk::load_settings(desk::settings_file_name);
     if (!settings) {
-        stop_with("提示", "系统在注册系统文件时出现错误!");
+        stop_with("提示", cannot_register);
         return;
     }
     if (!connect(*settings) || !know_organisation_name())
