@@ -569,7 +569,9 @@ std::string desk_simulation::delete_latest(const desk_step& step)
     for (std::uint32_t time = 0; time < times; ++time) {
         vx::data_store list(u"dw_jiezhangjilu");
         list.set_transaction(vx::sqlca);
-        const int count = list.retrieve({"0", "99999999", length});
+        // The list as its find proposes it: the settlements of the kind's last few days, months or years.
+        const int count = list.retrieve({desk::flag_of(vx::today() - days{kind.find_days}, length),
+                                         desk::flag_of(vx::today(), length), length});
         if (count < 1)
             return done + "no settlement of length " + std::to_string(length);
         const int row = step.draws[1] % 6 == 0 && count > 1 ? count - 1 : count;
