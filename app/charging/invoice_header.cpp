@@ -2,15 +2,13 @@
 
 #include "app/charging/uo_shoufei.h"
 #include "app/common/enter_moves_on.h"
-#include "runtime/core/runtime_fault.h"
 
 namespace desk {
 
 invoice_header::invoice_header(uo_shoufei& panel, QString name)
     : qor_datawindow(panel, std::move(name)), panel_(panel)
 {
-    if (!set_dataobject(u"dw_fapiao"))
-        throw runtime_fault(fault_code::null_object, "dw_fapiao is not registered");
+    require_dataobject(u"dw_fapiao");
     set_quiet_errors(true);
     set_border(border_style::raised);
 }

@@ -12,8 +12,7 @@ namespace desk {
 item_lines::item_lines(uo_shoufei& panel, QString name)
     : qor_datawindow(panel, std::move(name)), panel_(panel)
 {
-    if (!set_dataobject(u"dw_shoufeimingxi"))
-        throw runtime_fault(fault_code::null_object, "dw_shoufeimingxi is not registered");
+    require_dataobject(u"dw_shoufeimingxi");
     set_quiet_errors(true);
     set_highlight_current_row(true);
 }

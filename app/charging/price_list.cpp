@@ -9,8 +9,7 @@ namespace desk {
 price_list::price_list(uo_shoufei& panel, QString name)
     : qor_datawindow(panel, std::move(name)), panel_(panel)
 {
-    if (!set_dataobject(u"dw_shoufeijiage"))
-        throw runtime_fault(fault_code::null_object, "dw_shoufeijiage is not registered");
+    require_dataobject(u"dw_shoufeijiage");
     set_quiet_errors(true);
     set_highlight_current_row(true);
     set_vertical_scroll_bar(true);

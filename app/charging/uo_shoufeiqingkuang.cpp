@@ -2,7 +2,6 @@
 
 #include "app/charging/receipt_lookup.h"
 #include "app/common/enter_moves_on.h"
-#include "runtime/core/runtime_fault.h"
 
 namespace desk {
 
@@ -16,9 +15,7 @@ uo_shoufeiqingkuang::receipt_list::receipt_list(control_host& host, QString name
                                                 int department_weight)
     : qor_datawindow(host, std::move(name)), department_weight(department_weight)
 {
-    if (!set_dataobject(data_object))
-        throw runtime_fault(fault_code::null_object,
-                            data_object.toString().toStdString() + " is not registered");
+    require_dataobject(data_object);
     set_vertical_scroll_bar(true);
     set_layout_beside_scroll_bar(true);
     set_highlight_current_row(true);

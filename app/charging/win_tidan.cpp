@@ -1,7 +1,6 @@
 #include "app/charging/win_tidan.h"
 
 #include "runtime/core/clock.h"
-#include "runtime/core/runtime_fault.h"
 #include "runtime/ui/window_registry.h"
 
 namespace desk {
@@ -57,8 +56,7 @@ win_tidan::win_tidan()
               .background = colours::pale_green,
               .centred = true})
 {
-    if (!dw_1.set_dataobject(u"dw_tidan"))
-        throw runtime_fault(fault_code::null_object, "dw_tidan is not registered");
+    dw_1.require_dataobject(u"dw_tidan");
     dw_1.set_position(0, 0);
     dw_1.set_size(3035, 1364);
     dw_1.set_vertical_scroll_bar(true);

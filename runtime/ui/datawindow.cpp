@@ -1,5 +1,6 @@
 #include "runtime/ui/datawindow.h"
 
+#include "runtime/core/runtime_fault.h"
 #include "runtime/paint/report_pages.h"
 #include "runtime/ui/data_window_keys.h"
 #include "runtime/ui/data_window_state.h"
@@ -46,6 +47,12 @@ bool datawindow::set_dataobject(QStringView name)
     state_->column = first_column();
     place_editor();
     return true;
+}
+
+void datawindow::require_dataobject(QStringView name)
+{
+    if (!set_dataobject(name))
+        throw runtime_fault(fault_code::null_object, name.toString().toStdString() + " is not registered");
 }
 
 QString datawindow::dataobject() const

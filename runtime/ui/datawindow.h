@@ -53,6 +53,9 @@ public:
     // The data object and its rows.
     /// Shows the registered data object of that name; false, changing nothing, for an unknown one.
     [[nodiscard]] bool set_dataobject(QStringView name);
+    /// The same for a data object that the window cannot do without: one that is not registered is a
+    /// mistake of the program, vx::runtime_fault (null_object).
+    void require_dataobject(QStringView name);
     QString dataobject() const;
     /// Where retrieve and update go; the control does not own it.
     void set_transaction(transaction& database);

@@ -1,6 +1,7 @@
 // Typing into a one-row form: the cell editor under the keyboard and the input method, Tab and Enter,
 // protected fields, drop-downs and the access keys of the window around it.
 
+#include "runtime/core/runtime_fault.h"
 #include "tests/runtime/ui/datawindow_fixture.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
@@ -246,6 +247,22 @@ TEST_F(datawindow_form, an_operator_field_that_takes_typing_reads_a_code_or_a_na
     type("99");
     press(Qt::Key_Tab);
     EXPECT_EQ(form.get_item(1, u"xingming"), value("99")) << "a code that is no operator stays as typed";
+}
+
+// A window that cannot do without its data object stops at a name that is not registered, and keeps
+// the one it showed.
+TEST_F(datawindow_form, a_data_object_that_is_required_but_not_registered_is_a_fault)
+{
+    probe& form = open_desk().form;
+    try {
+        form.require_dataobject(u"dwt_none");
+        ADD_FAILURE() << "no fault";
+    } catch (const runtime_fault& fault) {
+        EXPECT_EQ(fault.code(), fault_code::null_object);
+    }
+    EXPECT_EQ(form.dataobject(), "dwt_entry");
+    form.require_dataobject(u"dwt_lines");
+    EXPECT_EQ(form.dataobject(), "dwt_lines");
 }
 
 } // namespace vx::test
