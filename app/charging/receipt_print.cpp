@@ -1,6 +1,7 @@
 #include "app/charging/receipt_print.h"
 
 #include "app/common/capital_amount.h"
+#include "runtime/data/attribute_text.h"
 #include "runtime/data/data_store.h"
 
 namespace desk {
@@ -20,8 +21,7 @@ int fill_receipt(transaction& database, const QString& number, data_store& recei
     if (found != 1)
         return found == -1 ? -1 : 0;
     const decimal amount = receipt.item(1, u"金额").to_decimal().value_or(0);
-    // Capital numerals hold no quote, so the words stand in the assignment as they are.
-    return receipt.modify(QString("heji2.text='%1'").arg(fc_xiaoxietodaxie(amount))).isEmpty() ? 1 : -1;
+    return receipt.modify("heji2.text=" + modify_value(fc_xiaoxietodaxie(amount))).isEmpty() ? 1 : -1;
 }
 
 receipt_printout print_receipt(transaction& database, const QString& number,
