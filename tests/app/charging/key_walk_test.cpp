@@ -52,6 +52,8 @@ const std::map<QString, box_kind>& boxes_of_the_desk()
         {"当前收费单据已经保存过,您不能再次收费!", box_kind::refusal},
         {"您不能对作废发票重新打印!", box_kind::refusal},
         {"您输入的收费代码错误,系统没有找到该收费项目!", box_kind::refusal},
+        {"您输入的职员姓名错误,请重新输入!", box_kind::refusal},
+        {"您输入的职员口令错误,请重新输入!", box_kind::refusal},
         // With books that never run out and a database that works, these are faults of the desk.
         {"当前没有可以使用的发票数据,请检查是否有发票记录!", box_kind::failure},
         {"您在保存发票单据时出现错误!", box_kind::failure},
@@ -122,6 +124,7 @@ protected:
         return failed_;
     }
 
+    void walk_and_report();
     const std::vector<cashier_key>& done() const { return done_; }
     /// What the last walk charged and voided.
     int charges_ = 0;
@@ -202,7 +205,8 @@ private:
         if (planned_for_ != where)
             planned_.clear();
         if (planned_.empty() && std::uniform_int_distribution<int>(0, 1)(random_) == 0) {
-            const std::vector<cashier_key> phrase = walk::draw_phrase(where, cursor_seen(), random_);
+            const std::vector<cashier_key> phrase =
+                walk::draw_phrase(where, cursor_seen(), administrator_password, random_);
             planned_.assign(phrase.begin(), phrase.end());
             planned_for_ = where;
         }
@@ -360,7 +364,9 @@ private:
         if (name == "win_shoufei")
             return pay(*opened);
         if (name == "win_tidan")
-            return recall(*opened);
+            return work_in(*opened, place::recall);
+        if (name == "win_shouquan")
+            return work_in(*opened, place::grant);
         fail("window", "the window " + name + " opened");
     }
 
@@ -458,14 +464,15 @@ private:
             pending_.charge = {number, lines};
     }
 
-    void recall(vx::window& dialog)
+    // The recall and the authorisation change nothing in the books: the checks after each key hold.
+    void work_in(vx::window& dialog, place where)
     {
-        if (asked_ != 'T')
+        if (where == place::recall && asked_ != 'T')
             return fail("command", "a key that asks for no recall opened 提单");
         if (!to_the_front(vx::window_registry::client(dialog)->window()))
             return;
         while (!failed_ && dialog.is_open()) {
-            const std::optional<cashier_key> key = take_key(place::recall);
+            const std::optional<cashier_key> key = take_key(where);
             if (!key)
                 return;
             send(*key);
@@ -496,7 +503,7 @@ private:
         QWidget* top = modal ? modal : charging_top();
         if (!top || !top->isVisible())
             return;
-        if (!modal && !to_the_front(top))
+        if (!to_the_front(top))
             return;
         const QWidget* focused = QApplication::focusWidget();
         if (!focused || !focused->isVisible() || !focused->isEnabled() || focused->window() != top)
@@ -587,7 +594,9 @@ std::uint64_t from_environment(const char* name, std::uint64_t otherwise)
     return read ? given : otherwise;
 }
 
-TEST_F(key_walk, every_key_leaves_the_desk_sound)
+// The walk of KEYWALK_SEED and KEYWALK_KEYS; a failure says how to replay it and the fewest keys that
+// show it.
+void key_walk::walk_and_report()
 {
     const std::uint64_t seed = from_environment("KEYWALK_SEED", 20261229);
     const int count = static_cast<int>(from_environment("KEYWALK_KEYS", 5000));
@@ -609,6 +618,19 @@ TEST_F(key_walk, every_key_leaves_the_desk_sound)
                   << " keys from a desk just opened: " << walk::spelled(fewer).toStdString()
                   << "\nwhich fail with: "
                   << (shortest ? shortest->what.toStdString() : std::string("nothing"));
+}
+
+TEST_F(key_walk, every_key_of_the_administrator_leaves_the_desk_sound)
+{
+    walk_and_report();
+}
+
+// A cashier's refund lines open the administrator's authorisation, which the walk works too.
+TEST_F(key_walk, every_key_of_a_cashier_leaves_the_desk_sound)
+{
+    shoufeirenyuan = "收款员";
+    quanxian = right::cashier;
+    walk_and_report();
 }
 
 } // namespace

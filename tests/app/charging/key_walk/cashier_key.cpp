@@ -147,6 +147,20 @@ cashier_key draw_key(place where, std::mt19937_64& random)
         };
         return draw(vocabulary, random);
     }
+    case place::grant: {
+        const weighted vocabulary[] = {
+            {3, pressed(Qt::Key_Down)},
+            {1, pressed(Qt::Key_Up)},
+            {4, pressed(Qt::Key_Return)},
+            {2, pressed(Qt::Key_Tab)},
+            {1, one_of(figures, random)},
+            {1, pressed(Qt::Key_Backspace)},
+            {1, pressed(Qt::Key_Escape)},
+            {2, access('Q')},
+            {2, access('T')},
+        };
+        return draw(vocabulary, random);
+    }
     case place::message_box: {
         const weighted vocabulary[] = {
             {4, pressed(Qt::Key_Return)},
@@ -163,12 +177,15 @@ cashier_key draw_key(place where, std::mt19937_64& random)
     return pressed(Qt::Key_Escape);
 }
 
-std::vector<cashier_key> draw_phrase(place where, cursor at, std::mt19937_64& random)
+std::vector<cashier_key> draw_phrase(place where, cursor at, const QString& password, std::mt19937_64& random)
 {
     const cashier_key enter = pressed(Qt::Key_Return);
     const int drawn = std::uniform_int_distribution<int>(0, 9)(random);
     if (where == place::payment)
         return {one_of(amounts, random), enter, access('Q')};
+    if (where == place::grant)
+        return {
+            pressed(Qt::Key_Down), enter, {.what = cashier_key::kind::text, .text = password}, enter, enter};
     if (where != place::charging)
         return {};
     if (drawn < 2)

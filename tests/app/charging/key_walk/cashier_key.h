@@ -30,7 +30,7 @@ QString spelled(const cashier_key& done);
 QString spelled(const std::vector<cashier_key>& done);
 
 /// What is in front, and so which keys a cashier would press there.
-enum class place { charging, payment, recall, message_box, other };
+enum class place { charging, payment, recall, grant, message_box, other };
 
 /// A key of the cashier's vocabulary for what is in front, drawn from `random`.
 cashier_key draw_key(place where, std::mt19937_64& random);
@@ -40,8 +40,11 @@ enum class cursor { payer, code, quantity, stored_receipt, elsewhere };
 
 /// What a cashier does on purpose, key by key, seeing where the cursor is: a payer with Enter, Enter; a
 /// code that fits one item, or a quantity, with Enter; the text in a cell rubbed out; Alt+S; 换票 on a
-/// stored receipt; in the payment an amount, Enter and Alt+Q. Empty where nothing is planned there.
-std::vector<cashier_key> draw_phrase(place where, cursor at, std::mt19937_64& random);
+/// stored receipt; in the payment an amount, Enter and Alt+Q; in the authorisation the administrator
+/// chosen with Down and Enter, the password `password` typed, Enter and Enter. Empty where nothing is
+/// planned there.
+std::vector<cashier_key> draw_phrase(place where, cursor at, const QString& password,
+                                     std::mt19937_64& random);
 
 /// A code or initials that fit exactly one item of the walk's price list, and that item's code.
 struct one_item {
