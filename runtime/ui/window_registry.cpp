@@ -196,6 +196,14 @@ window* find_window(std::type_index type)
     return found == open_by_type().end() ? nullptr : found->second;
 }
 
+std::vector<QString> registered_windows()
+{
+    std::vector<QString> names;
+    for (const auto& known : classes())
+        names.push_back(known.name);
+    return names;
+}
+
 std::vector<window*> open_windows()
 {
     return opened();

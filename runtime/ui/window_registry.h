@@ -76,6 +76,9 @@ W* find_window()
     return static_cast<W*>(find_window(typeid(W)));
 }
 
+/// The names of the window classes made known, in the order they were registered.
+std::vector<QString> registered_windows();
+
 /// The open windows, in the order they were opened.
 std::vector<window*> open_windows();
 /// The window that the keyboard works in: the active sheet of the active frame, else the active

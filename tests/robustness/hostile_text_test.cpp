@@ -8,6 +8,7 @@
 #include "books_check.h"
 #include "database/pinyin_code.h"
 #include "desk_books.h"
+#include "hostile_texts.h"
 #include "runtime/data/data_store.h"
 
 #include <QStringList>
@@ -16,21 +17,6 @@ namespace robustness {
 namespace {
 
 using namespace std::chrono;
-
-// What a cashier may type or paste into a field: quotes, SQL's wildcards and comments, tabs and line
-// breaks, characters beyond the basic plane (surrogate pairs), invisible ones, and overlong text.
-const QStringList typed_texts = {
-    "O'Brien \"张\" ''",
-    "100%",
-    "a_b",
-    "\\%\\_",
-    "制表\t符",
-    "换行\n\r\n",
-    "𠀀𪚥𝄞😀",
-    "\u200b\ufeff\u00a0",
-    "'); delete from 发票记录; --",
-    QString(5000, u'长'),
-};
 
 // Texts that name no moment, no number of a receipt, no day and no month. (The month's and year's
 // pickers cut their masked text to a flag, so only the day's reads a whole date.)

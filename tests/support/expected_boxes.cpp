@@ -87,6 +87,10 @@ void answer_as_the_test_does(QWidget* shown_modal)
     if (auto* shown_box = qobject_cast<QMessageBox*>(shown_modal)) {
         if (shown_box->isVisible())
             dismiss(*shown_box);
+    } else if (auto* dialog = qobject_cast<QDialog*>(shown_modal)) {
+        // A file dialog or the printer setup: the window it stands over stays open.
+        if (dialog->isVisible())
+            dialog->reject();
     } else if (vx::window* shown_window = window_registry::of_widget(shown_modal);
                shown_window && shown_window->is_open()) {
         close_window(*shown_window);
@@ -204,7 +208,8 @@ public:
         auto* widget = static_cast<QWidget*>(watched);
         if (!widget->isWindow())
             return false;
-        if (own_answer() && (qobject_cast<QMessageBox*>(widget) || is_response_window(widget))) {
+        if (own_answer() && (qobject_cast<QMessageBox*>(widget) || is_response_window(widget) ||
+                             qobject_cast<QFileDialog*>(widget) || widget->objectName() == "printer_setup")) {
             QMetaObject::invokeMethod(
                 widget, [widget] { answer_as_the_test_does(widget); }, Qt::QueuedConnection);
             return false;

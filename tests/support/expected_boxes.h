@@ -37,9 +37,10 @@ void expect_save_dialog(const QString& path, const QStringList& filters = {});
 /// Expects the printer's setup dialog and confirms or cancels it.
 void expect_printer_setup(bool confirm);
 
-/// Hands every message box and response window that shows to `answer` instead of the expectations,
-/// once the modal loop runs, until it is called again with null. `answer` must close what it is
-/// given; what it leaves open is closed after it. For tests that decide on each box as they read it.
+/// Hands every message box, response window, file dialog and printer setup that shows to `answer`
+/// instead of the expectations, once the modal loop runs, until it is called again with null.
+/// `answer` must close what it is given; what it leaves open is closed after it. For tests that
+/// decide on each box as they read it.
 void answer_modals_with(std::function<void(QWidget&)> answer);
 
 /// Installs the watch; the test main does.
