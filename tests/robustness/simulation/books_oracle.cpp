@@ -61,7 +61,7 @@ int lower_length(int flag_length)
 
 std::int64_t line_fen(const typed_line& line)
 {
-    // Hundredths × fen is in ten-thousandths of a yuan; a hundred of them make a fen.
+    // Hundredths of a piece × fen is in hundredths of a fen.
     const std::int64_t units = line.hundredths * line.price_fen;
     return (units >= 0 ? units + 50 : units - 50) / 100;
 }
@@ -165,6 +165,7 @@ std::optional<books_oracle::settlement> books_oracle::read_settlement(std::int64
                                              found = settlement{row[0].text(), row[1].text(), row[2].text(),
                                                                 row[3].text(), row[4].text(), row[5].text(),
                                                                 row[6].text(), row[7].text(), row[8].text()};
+                                             // An amount finer than a fen matches nothing the oracle adds up.
                                              if (!row[9].is_null())
                                                  found->amount = fen_of(row[9]).value_or(-1'000'000'000'000);
                                          });

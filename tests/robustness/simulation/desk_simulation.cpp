@@ -205,11 +205,11 @@ std::string desk_simulation::charge(const desk_step& step, std::optional<broken>
         desk::take_item(lines, index + 1, items, item);
         const QString code = items.item(item, u"收费代码").text();
         QString held = "1";
-        if (desk::needs_refund_grant(lines, quantity).value_or(false) && !receipt.authorised && !grant) {
+        const bool refund = desk::needs_refund_grant(lines, quantity).value_or(false);
+        if (refund && !receipt.authorised && !grant) {
             typed += " " + said(code) + " " + said(quantity) + " (not granted, 1)";
         } else {
-            receipt.authorised =
-                receipt.authorised || desk::needs_refund_grant(lines, quantity).value_or(false);
+            receipt.authorised = receipt.authorised || refund;
             held = quantity;
             (void)lines.set_item(index + 1, u"数量", *vx::decimal::parse(quantity));
             typed += " " + said(code) + " " + said(quantity);
@@ -242,7 +242,8 @@ std::string desk_simulation::charge(const desk_step& step, std::optional<broken>
     paper.words = printout.describe(u"heji2.text");
     vx::data_store printed_lines(u"dw_rp2");
     printed_lines.set_transaction(vx::sqlca);
-    for (int row = 1; row <= printed_lines.retrieve({receipt.number}); ++row)
+    const int printed = printed_lines.retrieve({receipt.number});
+    for (int row = 1; row <= printed; ++row)
         paper.lines.push_back(shown(printed_lines, row, u"金额"));
     wrong = oracle_.printed(receipt.serial, paper, due);
     return done + " for " + said(paper.amount);
