@@ -111,7 +111,9 @@ protected:
 
 TEST_F(simulation, keeps_the_books_true_after_every_step)
 {
-    const std::uint64_t seed = setting("SIMULATION_SEED", 20261102);
+    // By default the seed of CI, whose steps reach every fault of the books mended so far, each one
+    // found again where its mend is undone.
+    const std::uint64_t seed = setting("SIMULATION_SEED", 20);
     const std::size_t count = setting("SIMULATION_STEPS", 3000);
     const std::vector<desk_step> steps = steps_of(seed, static_cast<long>(count));
     std::vector<std::size_t> all(count);

@@ -424,12 +424,16 @@ std::string desk_simulation::settle_day(const desk_step& step)
     }
     const std::uint32_t end = step.draws[3] % 3;
     if (end == 1 || (end == 0 && !row.end)) {
-        // Typed: in the future, a while ago, or just after a typed start.
+        // Typed: in the future, a while ago, or soon after a typed start, before the receipt after it.
         vx::datetime typed = step.draws[4] % 7 == 0 ? clock_.moment() + minutes{10}
                                                     : clock_.moment() - seconds{step.draws[4] % 36000};
         if (proposal.outcome == desk::daily_proposal::outcome::first_use && row.begin &&
-            step.draws[4] % 2 == 0)
-            typed = *row.begin + seconds{step.draws[4] / 2 % 60 + 1};
+            step.draws[4] % 2 == 0) {
+            const auto next = receipts.lower_bound(vx::to_text(*row.begin));
+            const seconds gap =
+                next == receipts.end() ? seconds{60} : *vx::parse_datetime(next->first) - *row.begin;
+            typed = *row.begin + std::max(seconds{1}, gap * (step.draws[4] / 2 % 100) / 100);
+        }
         const QString text = vx::to_text(end == 1 || !proposal.row.end ? typed : clock_.moment());
         if (!type(desk::condition_column::end, text))
             return done;
