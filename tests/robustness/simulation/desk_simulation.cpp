@@ -74,16 +74,15 @@ const desk::settlement_kind& kind_of(int flag_length)
 
 } // namespace
 
-const std::map<QString, vx::decimal>& desk_simulation::first_prices()
-{
-    static const std::map<QString, vx::decimal> first = {
-        {"XCG", *vx::decimal::parse(u"12.5")}, {"GGN", *vx::decimal::parse(u"35.3")}, {"XDT", 20}};
-    return first;
-}
-
 desk_simulation::desk_simulation(const QString& database, vx::manual_clock& clock, faulty_disk& disk)
     : clock_(clock), disk_(disk), oracle_(database)
 {
+    // The administrator knows the prices from the items' list.
+    vx::data_store items(u"dw_shoufeixiangmu");
+    items.set_transaction(vx::sqlca);
+    const int count = items.retrieve();
+    for (int row = 1; row <= count; ++row)
+        prices_[items.item(row, u"收费代码").text()] = *items.item(row, u"收费价格").to_decimal();
 }
 
 std::optional<broken> desk_simulation::play(const desk_step& step, std::string& told)

@@ -24,9 +24,6 @@ public:
     /// Plays one step; `told` says what came of it. The first rule of the books it breaks.
     std::optional<broken> play(const desk_step& step, std::string& told);
 
-    /// The items and their prices that fresh books start with.
-    static const std::map<QString, vx::decimal>& first_prices();
-
 private:
     std::string pass_time(const desk_step& step);
     std::string charge(const desk_step& step, std::optional<broken>& wrong);
@@ -47,7 +44,8 @@ private:
     vx::manual_clock& clock_;
     faulty_disk& disk_;
     books_oracle oracle_;
-    std::map<QString, vx::decimal> prices_ = first_prices();
+    /// The price of each item as the administrator last saved it.
+    std::map<QString, vx::decimal> prices_;
     struct strike {
         faulty_disk::fault kind;
         int at;
