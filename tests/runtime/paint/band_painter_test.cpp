@@ -1,5 +1,6 @@
 #include "runtime/paint/band_painter.h"
 #include "runtime/paint/picture_library.h"
+#include "tests/runtime/paint/white_image.h"
 
 #include <QImage>
 #include <QPainter>
@@ -69,14 +70,7 @@ protected:
         }
     }
 
-    static QImage page()
-    {
-        QImage image(400, 200, QImage::Format_RGB32);
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
-        image.fill(Qt::white);
-        return image;
-    }
+    static QImage page() { return test::white_image(400, 200); }
 
     data_store store;
 };
@@ -170,10 +164,7 @@ std::pair<int, int> ink_across(alignment align, border_style border, paint_targe
     store.set_definition(field(align, border));
     const int row = store.insert_row();
     EXPECT_TRUE(store.set_item(row, u"名称", QStringLiteral("体检")));
-    QImage image(140, 26, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
+    QImage image = test::white_image(140, 26);
     {
         QPainter on(&image);
         band_painter(store, target).paint(on, band::detail, {row}, {0, 0});

@@ -1,5 +1,6 @@
 #include "runtime/paint/desk_fonts.h"
 #include "runtime/paint/text_painting.h"
+#include "tests/runtime/paint/white_image.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -29,10 +30,7 @@ TEST(desk_fonts, song_keeps_its_cell_widths_on_screen_and_on_paper)
 TEST(desk_fonts, a_line_shows_whole_in_an_eighteen_dot_row)
 {
     for (const paint_target target : {paint_target::screen, paint_target::paper}) {
-        QImage image(200, 40, QImage::Format_RGB32);
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
-        image.fill(Qt::white);
+        QImage image = test::white_image(200, 40);
         {
             QPainter painter(&image);
             painter.setPen(Qt::black);

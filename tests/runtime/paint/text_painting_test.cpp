@@ -2,6 +2,7 @@
 
 #include "runtime/paint/desk_fonts.h"
 #include "runtime/paint/text_painting.h"
+#include "tests/runtime/paint/white_image.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,10 +16,7 @@ const QString long_name = QStringLiteral("阿卜杜热合曼·买买提");
 
 QImage drawn(const QString& text, paint_target target, double width)
 {
-    QImage image(400, 40, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
+    QImage image = test::white_image(400, 40);
     QPainter painter(&image);
     painter.setPen(Qt::black);
     draw_text(painter, text, desk_font({.points = 12}, target), QRectF(10, 11, width, 18), alignment::left,
