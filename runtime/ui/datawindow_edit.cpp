@@ -5,6 +5,7 @@
 #include "runtime/ui/data_window_state.h"
 #include "runtime/ui/data_window_view.h"
 #include "runtime/ui/message_box.h"
+#include "runtime/ui/window.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -203,6 +204,10 @@ void datawindow::focus_left(Qt::FocusReason reason)
     state& s = *state_;
     const QWidget* now = QApplication::focusWidget();
     if (reason == Qt::PopupFocusReason || (now && (now == view_ || view_->isAncestorOf(now))))
+        return;
+    // A window that closes leaves its pending text unchecked: the focus leaves it for good, and
+    // holding the focus in it would keep the window that takes its place from coming to the front.
+    if (!parent_window().is_open())
         return;
     if (s.accepting) {
         if (reason != Qt::ActiveWindowFocusReason)

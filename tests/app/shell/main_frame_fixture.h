@@ -10,6 +10,7 @@
 #include "tests/support/expected_boxes.h"
 #include "tests/support/widgets.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QMdiArea>
@@ -64,6 +65,15 @@ protected:
                 if (shown.pixelColor(x, y) == QColor(255, 0, 0))
                     return true;
         return false;
+    }
+    /// The titles of the sheets that show in the client area.
+    static QStringList shown_sheets()
+    {
+        QStringList shown;
+        for (QWidget* each : QApplication::allWidgets())
+            if (qobject_cast<QMdiSubWindow*>(each) && each->isVisible())
+                shown << each->windowTitle();
+        return shown;
     }
     /// Whether the sheet of that class is layered: it fills the client area.
     static bool fills_the_client_area(const char* sheet)

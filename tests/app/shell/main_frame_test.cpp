@@ -152,13 +152,6 @@ TEST_F(main_frame, a_sheet_that_closes_itself_as_it_opens_shows_nothing_before_i
     open_as(right::cashier);
     expect_box("提示", "您是第一次使用每日结帐,请手工输入结帐时间或发票编号!");
     click_function(3);
-    const auto shown_sheets = [] {
-        QStringList shown;
-        for (QWidget* each : QApplication::allWidgets())
-            if (qobject_cast<QMdiSubWindow*>(each) && each->isVisible())
-                shown << each->windowTitle();
-        return shown;
-    };
     expect_box("提示", "您现在处在结账状态下，请先关闭结账窗口再收费!", [&] {
         EXPECT_EQ(shown_sheets(), QStringList{"每日结帐"});
         for (QWidget* each : QApplication::topLevelWidgets())
@@ -170,6 +163,32 @@ TEST_F(main_frame, a_sheet_that_closes_itself_as_it_opens_shows_nothing_before_i
     EXPECT_EQ(vx::find_window("win_menzhenshoufei"), nullptr);
     EXPECT_EQ(shown_sheets(), QStringList{"每日结帐"});
     EXPECT_TRUE(fills_the_client_area("win_meirijiezhang"));
+}
+
+// A settlement opened over the charging window closes it on Yes and shows itself in its place. A code
+// that was refused and left in the item lines is not checked again as the charging window goes: the
+// box it raised kept the settlement out of sight, though it stood open.
+TEST_F(main_frame, a_settlement_that_closes_the_charging_window_shows_in_its_place)
+{
+    exec("insert into 发票使用情况 (领票时间, 起始编号, 截止编号, 状态) values ('2026-12-01 08:00:00', "
+         "'00000001', '00000100', '新票')");
+    open_as(right::cashier);
+    click_function(1);
+    ASSERT_EQ(shown_sheets(), QStringList{"收费"});
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    ASSERT_EQ(focused_control(), "sf");
+    type("QQQ");
+    expect_box("提示", "您输入的收费代码错误,系统没有找到该收费项目!");
+    expect_box("提示", "您是第一次使用每日结帐,请手工输入结帐时间或发票编号!");
+    expect_box("提示", "您在结账的时候不能进行收费，是否关闭收费窗口?", 1);
+    click_function(3);
+    settle();
+    expect_no_more_boxes();
+    EXPECT_EQ(vx::find_window("win_menzhenshoufei"), nullptr);
+    EXPECT_EQ(shown_sheets(), QStringList{"每日结帐"});
+    EXPECT_TRUE(fills_the_client_area("win_meirijiezhang"));
+    EXPECT_EQ(vx::active_window(), vx::find_window("win_meirijiezhang"));
 }
 
 TEST_F(main_frame, opens_the_master_data_and_backs_up_when_it_is_left)
