@@ -18,6 +18,8 @@ class client_area : public QMdiArea {
 public:
     explicit client_area(mdi_client& owner) : owner_(owner)
     {
+        // The sheet that was in front last comes back when the one over it closes, not the oldest.
+        setActivationOrder(QMdiArea::ActivationHistoryOrder);
         // A sheet that comes back to the front, also because the one over it has closed, comes back
         // as it was arranged.
         connect(this, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sheet) {

@@ -144,6 +144,24 @@ TEST_F(main_frame, a_sheet_that_comes_back_fills_the_client_area_and_its_panel_w
     EXPECT_EQ((vx::extent{daily->uo().width(), daily->uo().height()}), daily->client_size());
 }
 
+// Of the sheets under one that closes, the one that was in front last comes back, as on a desk of
+// papers: not the one opened first.
+TEST_F(main_frame, the_sheet_in_front_last_comes_back_when_the_one_over_it_closes)
+{
+    open_as(right::cashier);
+    expect_box("提示", "您是第一次使用每日结帐,请手工输入结帐时间或发票编号!");
+    click_function(3);
+    click_function(2);
+    click_function(4);
+    ASSERT_EQ(vx::active_window(), vx::find_window("win_meiyuejiezhang"));
+    take_keyboard(*frame);
+    vx::test::press_access_key('T');
+    vx::test::settle();
+    ASSERT_EQ(vx::find_window("win_meiyuejiezhang"), nullptr);
+    EXPECT_EQ(vx::active_window(), vx::find_window("win_shoufeiqingkuang"));
+    EXPECT_TRUE(fills_the_client_area("win_shoufeiqingkuang"));
+}
+
 // The charging window refuses to open beside a settlement: it shows nothing of itself before its notice.
 TEST_F(main_frame, a_sheet_that_closes_itself_as_it_opens_shows_nothing_before_its_notice)
 {
