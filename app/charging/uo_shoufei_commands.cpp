@@ -11,6 +11,8 @@
 #include "app/shell/frame_paint.h"
 #include "runtime/ui/window_registry.h"
 
+#include <algorithm>
+
 namespace desk {
 
 void uo_shoufei::command(const QString& code)
@@ -114,10 +116,21 @@ void uo_shoufei::reprint()
     huanpiao();
 }
 
-// A charge that stops short leaves the form to be typed on: the cursor goes back into the item lines,
-// where it stood when the command came, rather than stay on the bar's button.
+// A charge that stops short leaves the form to be typed on: the cursor goes back to where the cashier
+// types next rather than stay on the bar's button. That is the payer while the form holds neither a
+// payer nor a line, as a new form does, so that the name typed next does not land in a code cell;
+// otherwise the item lines, where it stood when the command came.
 void uo_shoufei::back_to_lines()
 {
+    const receipt form = form_of(fp.store(), sf.store());
+    const bool untouched = form.header.payer.trimmed().isEmpty() &&
+                           std::none_of(form.lines.begin(), form.lines.end(),
+                                        [](const receipt_line& line) { return line.counts(); });
+    if (untouched && fp.enabled()) {
+        fp.set_focus();
+        fp.set_column(u"姓名");
+        return;
+    }
     if (sf.enabled() && sf.row_count() >= 1)
         sf.set_focus();
 }

@@ -244,10 +244,15 @@ TEST_F(uo_shoufei_test, enter_at_the_questions_before_a_void_keeps_the_form)
     EXPECT_EQ(codes().front(), "XCG");
 }
 
-// A charge that stops short of storing leaves the cursor in the lines, where the cashier goes on.
+// A charge that stops short of storing leaves the cursor where the cashier goes on: in the payer on a
+// form that holds nothing yet, in the lines once it holds a payer.
 TEST_F(uo_shoufei_test, esc_in_the_payment_keeps_the_form_and_cancel_starts_a_new_one)
 {
     open_charging();
+    test::expect_box("提示", "您没有输入收费记录,请输入收费记录后再收费!");
+    alt('S');
+    test::expect_no_more_boxes();
+    EXPECT_EQ(focus(), "fp 姓名");
     fill_form("张三", {});
     test::expect_box("提示", "您没有输入收费记录,请输入收费记录后再收费!");
     alt('S');
