@@ -508,6 +508,12 @@ std::string desk_simulation::settle_rollup(const desk_step& step, int flag_lengt
                           std::uint32_t draw) {
         std::optional<vx::date> day = proposed && draw % 4 != 0 ? proposed : typed_near(draw / 4);
         const bool begin = column == desk::condition_column::begin;
+        // With nothing proposed, the first roll-up of its kind is mostly typed from the first lower
+        // settlement that no roll-up holds.
+        if (begin && !proposed && draw % 4 >= 2) {
+            const std::optional<QString> first = oracle_.first_unrolled(lower);
+            day = first ? desk::first_day_of_flag(*first) : std::nullopt;
+        }
         // Now and then the operator types right next to the settlements there are: a start the day
         // (month) after the latest roll-up, an end the day (month) before the first row not rolled up.
         // One who typed the start so types the end so as often as not.
@@ -573,9 +579,12 @@ std::string desk_simulation::delete_latest(const desk_step& step)
     for (std::uint32_t time = 0; time < times; ++time) {
         vx::data_store list(u"dw_jiezhangjilu");
         list.set_transaction(vx::sqlca);
-        // The list as its find proposes it: the settlements of the kind's last few days, months or years.
-        const int count = list.retrieve({desk::flag_of(vx::today() - days{kind.find_days}, length),
-                                         desk::flag_of(vx::today(), length), length});
+        // The list as its find proposes it, the settlements of the kind's last few days, months or
+        // years; where that finds none, the administrator looks further back.
+        int count = list.retrieve({desk::flag_of(vx::today() - days{kind.find_days}, length),
+                                   desk::flag_of(vx::today(), length), length});
+        if (count == 0)
+            count = list.retrieve({"0", "99999999", length});
         if (count < 1)
             return done + "no settlement of length " + std::to_string(length);
         const int row = step.draws[1] % 6 == 0 && count > 1 ? count - 1 : count;
