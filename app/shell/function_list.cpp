@@ -3,7 +3,6 @@
 #include "app/common/globals.h"
 #include "app/shell/frame_paint.h"
 #include "app/shell/function_rights.h"
-#include "dataobjects/shell/dw_listbutton.h"
 #include "runtime/ui/window_registry.h"
 
 #include <array>
@@ -65,7 +64,9 @@ function_list::function_list(vx::control_host& host, QString name) : qor_datawin
 void function_list::constructor()
 {
     qor_datawindow::constructor();
-    (void)modify(show_row_focus);
+    // The list's mark `row_focus` is hidden as the list is defined, so that a bare list shows no
+    // marker; the desk's menu shows it before the current row alone.
+    (void)modify(u"row_focus.visible='0\tif(getrow()=currentrow(),1,0)'");
     fill_function_list(store());
     (void)set_filter(function_list_filter(quanxian));
     filter();

@@ -1,4 +1,6 @@
-// The function list down the left of the main frame: the desk's only menu.
+// The function list down the left of the main frame: the desk's only menu. Its columns are
+// `xiangmu`, a function's name, `bz`, the rights that see it ("01" administrators, "0102"
+// everybody), and `so`, its place; the shell fills the rows from its one table of functions.
 
 #include "runtime/data/definition.h"
 
@@ -66,7 +68,7 @@ vx::data_object make_dw_listbutton()
                     halo_colour);
     name_object("xiangmu", 137, 40, text_colour);
     // The control's row-focus indicator: a red mark before the current row's name, hidden until the
-    // list switches it on (show_row_focus).
+    // function list switches it on.
     dw.objects.push_back({.kind = vx::object_kind::text,
                           .name = "row_focus",
                           .x = 24,
