@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace vx::test {
 
 namespace {
@@ -64,6 +66,28 @@ std::vector<pdf_word> pdf_words(const QString& path)
         }
     }
     return words;
+}
+
+QRectF paper_mm(const rect& units)
+{
+    constexpr double mm_across = 7.0 / 32 * 25.4 / 96;
+    constexpr double mm_down = 1.0 / 4 * 25.4 / 96;
+    return {units.x * mm_across, units.y * mm_down, units.width * mm_across, units.height * mm_down};
+}
+
+QString text_within(const std::vector<pdf_word>& words, const QRectF& part_mm)
+{
+    std::vector<pdf_word> found;
+    for (const pdf_word& word : words) {
+        if (word.left >= part_mm.left() - 0.5 && word.right <= part_mm.right() + 0.5 &&
+            word.top >= part_mm.top() - 0.5 && word.bottom <= part_mm.bottom() + 0.5)
+            found.push_back(word);
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.top < b.top; });
+    QString text;
+    for (const pdf_word& word : found)
+        text += word.text;
+    return text;
 }
 
 QString pdf_fonts(const QString& path)

@@ -9,8 +9,6 @@
 #include <QDir>
 #include <QProcess>
 
-#include <algorithm>
-
 namespace desk {
 namespace {
 
@@ -20,16 +18,6 @@ using namespace std::chrono_literals;
 const QStringList long_names{"一次性使用无菌注射器带针头五毫升",
                              "乙型肝炎病毒表面抗原定量检测试剂盒化学发光法", "心电图常规十二导联检查及报告",
                              "腹部彩色多普勒超声检查肝胆胰脾", "血常规五分类全血细胞计数检查"};
-
-double mm_across(int units)
-{
-    return units * 7.0 / 32 * 25.4 / 96;
-}
-
-double mm_down(int units)
-{
-    return units / 4.0 * 25.4 / 96;
-}
 
 class receipt_print : public charging_books {
 protected:
@@ -55,26 +43,6 @@ protected:
             print_receipt(sqlca, "00000001", {.folder = folder.filePath("printouts")});
         EXPECT_FALSE(printed.failure);
         return printed.printed_to;
-    }
-
-    /// The words within a part of the form, top to bottom.
-    static std::vector<test::pdf_word> words_within(const std::vector<test::pdf_word>& words, rect part)
-    {
-        std::vector<test::pdf_word> found;
-        for (const test::pdf_word& word : words) {
-            if (word.left >= mm_across(part.x) - 0.5 && word.right <= mm_across(part.x + part.width) + 0.5 &&
-                word.top >= mm_down(part.y) - 0.5 && word.bottom <= mm_down(part.y + part.height) + 0.5)
-                found.push_back(word);
-        }
-        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.top < b.top; });
-        return found;
-    }
-    static QString joined(const std::vector<test::pdf_word>& words)
-    {
-        QString text;
-        for (const test::pdf_word& word : words)
-            text += word.text;
-        return text;
     }
 };
 
@@ -106,7 +74,7 @@ TEST_F(receipt_print, puts_every_field_at_its_place_on_one_form)
         {"compute_2", {4274, 1620, 320, 68}, "2026-12-29"},
     };
     for (const auto& f : fields)
-        EXPECT_EQ(joined(words_within(words, f.place)), f.shows) << f.field;
+        EXPECT_EQ(test::text_within(words, test::paper_mm(f.place)), f.shows) << f.field;
 }
 
 // The fields below a list stand at their places, so a word above them is the list's.
@@ -124,15 +92,15 @@ TEST_F(receipt_print, lists_every_item_whole_and_stops_above_the_next_field)
         {"dw_5", {4256, 1056, 453, 284}},
     };
     for (const auto& l : lists)
-        EXPECT_EQ(joined(words_within(words, l.reach)), all_names) << l.list;
-    const QString prices = joined(words_within(words, {2441, 572, 261, 1000}));
+        EXPECT_EQ(test::text_within(words, test::paper_mm(l.reach)), all_names) << l.list;
+    const QString prices = test::text_within(words, test::paper_mm({2441, 572, 261, 1000}));
     EXPECT_EQ(prices, "10.3511.3512.3513.3514.35");
     // The stub keeps each line at 120 units: a long name is set tighter above its amount, not cut.
     const QStringList amounts{"10.35", "11.35", "24.70", "13.35", "14.35"};
     QString stub;
     for (int item = 0; item < long_names.size(); ++item)
         stub += long_names[item] + amounts[item];
-    EXPECT_EQ(joined(words_within(words, {279, 648, 576, 600})), stub);
+    EXPECT_EQ(test::text_within(words, test::paper_mm({279, 648, 576, 600})), stub);
 }
 
 // A name far longer than its field is set smaller until it is whole, on each of its two places.
@@ -142,16 +110,16 @@ TEST_F(receipt_print, a_long_name_prints_whole_within_its_fields)
     exec("update 发票记录 set 姓名 = ?1 where 发票编号 = '00000001'", {name});
     const std::vector<test::pdf_word> words = test::pdf_words(print_to_folder());
     for (const rect field : {rect{1961, 404, 197, 64}, rect{1275, 404, 197, 60}})
-        EXPECT_EQ(joined(words_within(words, field)), name) << field.x;
+        EXPECT_EQ(test::text_within(words, test::paper_mm(field)), name) << field.x;
 }
 
 TEST_F(receipt_print, prints_the_day_of_printing_on_the_counterfoils)
 {
     clock.advance(std::chrono::days{3});
     const std::vector<test::pdf_word> words = test::pdf_words(print_to_folder());
-    EXPECT_EQ(joined(words_within(words, {2272, 404, 320, 64})), "2026-12-29");
+    EXPECT_EQ(test::text_within(words, test::paper_mm({2272, 404, 320, 64})), "2026-12-29");
     for (const int x : {3319, 3799, 4274})
-        EXPECT_EQ(joined(words_within(words, {x, 1620, 320, 72})), "2027-01-01") << x;
+        EXPECT_EQ(test::text_within(words, test::paper_mm({x, 1620, 320, 72})), "2027-01-01") << x;
 }
 
 TEST_F(receipt_print, says_the_receipt_is_stored_when_the_print_or_its_read_fails_and_prints_no_unknown_one)

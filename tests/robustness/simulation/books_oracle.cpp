@@ -1,7 +1,7 @@
 #include "books_oracle.h"
 
-#include "amount_in_words.h"
 #include "runtime/core/decimal.h"
+#include "tests/support/amount_in_words.h"
 
 #include <gtest/gtest.h>
 
@@ -636,7 +636,7 @@ std::optional<broken> books_oracle::printed(std::int64_t serial, const printed_r
     if (amount != sum)
         return breaks("a receipt's printed amount is the sum of its printed lines",
                       named + " prints " + paper.amount + ", its lines " + fen_text(sum));
-    if (paper.words != amount_in_words(sum))
+    if (paper.words != vx::test::amount_in_words(sum))
         return breaks("a receipt's words name its amount",
                       named + " of " + paper.amount + " says " + paper.words);
     if (fen_of_text(due) != sum)

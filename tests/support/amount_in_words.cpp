@@ -1,6 +1,6 @@
-#include "amount_in_words.h"
+#include "tests/support/amount_in_words.h"
 
-namespace robustness {
+namespace vx::test {
 
 namespace {
 
@@ -58,4 +58,4 @@ QString amount_in_words(std::int64_t fen)
     return words + "整";
 }
 
-} // namespace robustness
+} // namespace vx::test
