@@ -1,7 +1,8 @@
 // The key walk: the real charging window driven by seeded random keys from a cashier's vocabulary,
 // with every message box read before it is answered, and checked after every key against the walk's
-// own record of what the cashier confirmed. KEYWALK_SEED replays a walk, KEYWALK_KEYS sets its length,
-// KEYWALK_TRACE=1 prints every key and box.
+// own record of what the cashier confirmed: prices from its own list, numbers from the books it
+// registered, amounts and change worked out in fen from what stood on the screen and what was typed.
+// KEYWALK_SEED replays a walk, KEYWALK_KEYS sets its length, KEYWALK_TRACE=1 prints every key and box.
 
 #include "app/common/globals.h"
 #include "runtime/ui/application.h"
@@ -9,6 +10,10 @@
 #include "runtime/ui/window_registry.h"
 #include "tests/app/charging/key_walk/books_record.h"
 #include "tests/app/charging/key_walk/cashier_key.h"
+#include "tests/app/charging/key_walk/figure.h"
+#include "tests/app/charging/key_walk/number_books.h"
+#include "tests/app/charging/key_walk/receipt_paper.h"
+#include "tests/app/charging/key_walk/walk_items.h"
 #include "tests/app/support/charging_desk.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
@@ -16,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -30,6 +36,7 @@ namespace desk {
 namespace {
 
 using walk::cashier_key;
+using walk::exact;
 using walk::place;
 
 /// Every run-time error that reaches the application, as the desk's own application would see it.
@@ -90,7 +97,11 @@ class key_walk : public charging_desk {
 protected:
     key_walk()
     {
-        exec("insert into 收费项目 values ('101', '尿常规', '次', 8.8), ('01', '胸片', '张', 60)");
+        exec("delete from 收费项目");
+        for (const walk::walk_item& item : walk::walk_items())
+            exec("insert into 收费项目 values (?1, ?2, ?3, ?4)",
+                 {QString::fromUtf8(item.code), QString::fromUtf8(item.name), QString::fromUtf8(item.unit),
+                  QString::fromUtf8(item.price)});
         vx::test::answer_modals_with([this](QWidget& shown) { answer(shown); });
     }
     ~key_walk() override { vx::test::answer_modals_with(nullptr); }
@@ -179,9 +190,14 @@ private:
         exec("delete from 收费记录");
         exec("delete from 发票记录");
         exec("delete from 发票使用情况");
-        receive_book("00000001", "00000012");
-        receive_book("00000013", "00000020");
-        receive_book("00001000", "99999999");
+        numbers_ = {};
+        for (const auto& [first, last] :
+             {std::pair{"00000001", "00000012"}, std::pair{"00000013", "00000020"},
+              std::pair{"00001000", "99999999"}}) {
+            receive_book(first, last);
+            numbers_.received(first, last);
+        }
+        prints_ = printouts();
         clock.set(start_);
         faults_.faults.clear();
         open_charging();
@@ -249,6 +265,8 @@ private:
         }
         if (!find_window<win_menzhenshoufei>() || !to_the_front(charging_top()))
             return;
+        // A reprint prints the charged receipt the screen shows.
+        const QString shown_before = record_.is_charged(number_on_screen()) ? number_on_screen() : QString();
         asked_ = key.what == cashier_key::kind::access ? key.letter
                  : presses_focused_button(key)         ? command_of_button(vx::test::focused_control())
                                                        : 0;
@@ -257,16 +275,23 @@ private:
             start_next_form(key, charged_before);
         else
             send(key);
-        asked_ = 0;
+        const char asked = std::exchange(asked_, 0);
         if (failed_)
             return;
-        for (const QString& number : pending_.voids)
+        for (const QString& number : pending_.voids) {
+            if (!record_.is_charged(number))
+                use_number(number, "voided before use");
             record_.voided(number);
+        }
         if (pending_.charge) {
-            record_.charged(pending_.charge->first, pending_.charge->second);
+            use_number(pending_.charge->number, "charged");
+            record_.charged(*pending_.charge);
             just_charged_ = true;
             next_form_due_ = true;
         }
+        expect_prints(pending_.charge ? &*pending_.charge
+                      : asked == 'C'  ? record_.receipt(shown_before)
+                                      : nullptr);
         after_key();
         if (pending_.charge || !pending_.voids.empty())
             expect_books(true);
@@ -425,20 +450,21 @@ private:
         return question ? (answer == 1 ? "是" : "否") : "确定";
     }
 
-    // The payment: the lines on the screen now are the ones a confirmed charge stores.
+    // The payment: the codes and quantities on the screen now, at the walk's own prices, are the lines
+    // a confirmed charge stores, under the number the walk's books give next.
     void pay(vx::window& dialog)
     {
         if (asked_ != 'S')
             return fail("command", "a key that asks for no charge opened the payment");
-        std::vector<walk::shown_line> lines;
-        for (int row = 1; row <= panel().sf.row_count(); ++row) {
-            if (!line_item(row, "收费代码").isEmpty())
-                lines.push_back({line_item(row, "收费代码"), panel().sf.get_item(row, u"数量").to_decimal(),
-                                 panel().sf.get_item(row, u"价格").to_decimal()});
-        }
-        const QString number = number_on_screen();
+        const std::optional<walk::walk_receipt> receipt = receipt_on_screen();
+        if (!receipt)
+            return;
         if (!to_the_front(vx::window_registry::client(dialog)->window()))
             return;
+        const QString due = vx::test::find<QLineEdit>("em_3")->text();
+        if (walk::read_figure(due) != walk::of_fen(receipt->fen()))
+            return fail("payment", "the payment asks for «" + due + "» where the lines come to " +
+                                       walk::fen_text(receipt->fen()));
         while (!failed_ && dialog.is_open()) {
             const std::optional<cashier_key> key = take_key(place::payment);
             if (!key)
@@ -458,10 +484,57 @@ private:
             if (answered != expected)
                 return fail("payment", QString("%1 on %2 in the payment gave «%3», not «%4»")
                                            .arg(walk::spelled(*key), focused, answered, expected));
+            if (dialog.is_open())
+                expect_change(receipt->fen());
             after_key();
         }
         if (vx::the_message().text == "1")
-            pending_.charge = {number, lines};
+            pending_.charge = receipt;
+    }
+
+    // What a confirmed charge must store: the payer, codes and quantities as the screen shows them, each
+    // line at the price of the walk's list, under the walk's next number.
+    std::optional<walk::walk_receipt> receipt_on_screen()
+    {
+        walk::walk_receipt receipt{.number = numbers_.next(), .payer = header("姓名")};
+        if (number_on_screen() != receipt.number) {
+            fail("number", "the form to be charged is numbered " + number_on_screen() + ", the books give " +
+                               receipt.number);
+            return std::nullopt;
+        }
+        for (int row = 1; row <= panel().sf.row_count(); ++row) {
+            const QString code = line_item(row, "收费代码");
+            if (code.isEmpty())
+                continue;
+            const std::optional<std::int64_t> price = walk::line_price_of(code);
+            const std::optional<exact> shown_price = walk::read_figure(line_item(row, "价格"));
+            const std::optional<exact> quantity = walk::read_figure(line_item(row, "数量"));
+            if (!price || shown_price != walk::of_fen(*price) || !quantity) {
+                fail("line", QString("line %1 shows %2 × «%3» at «%4», the price list has %5")
+                                 .arg(row)
+                                 .arg(code, line_item(row, "数量"), line_item(row, "价格"),
+                                      price ? walk::fen_text(*price) : QString("no such item")));
+                return std::nullopt;
+            }
+            receipt.lines.push_back({code, *quantity, *price});
+        }
+        return receipt;
+    }
+
+    // Once the cashier has left the amount received, the change is what it leaves over the amount due;
+    // an amount that is no figure counts as nothing received.
+    void expect_change(std::int64_t due)
+    {
+        if (vx::test::focused_control() == "em_1")
+            return;
+        const QString received = vx::test::find<QLineEdit>("em_1")->text();
+        const QString change = vx::test::find<QLineEdit>("em_2")->text();
+        if (received.isEmpty() && change.isEmpty())
+            return;
+        const exact expected = walk::read_figure(received).value_or(0) - walk::of_fen(due);
+        if (walk::read_figure(change) != expected)
+            fail("change", "«" + received + "» received against " + walk::fen_text(due) +
+                               " due shows the change «" + change + "», not " + walk::spelled(expected));
     }
 
     // The recall and the authorisation change nothing in the books: the checks after each key hold.
@@ -515,14 +588,59 @@ private:
                                  : !focused->isVisible() ? "hidden"
                                  : !focused->isEnabled() ? "disabled"
                                                          : "in another window"));
-        if (!modal)
-            expect_books(false);
+        if (modal)
+            return;
+        if (form_in_use() && number_on_screen() != numbers_.next())
+            return fail("number", "the new form is numbered " + number_on_screen() + ", the books give " +
+                                      numbers_.next());
+        expect_books(false);
     }
 
     void expect_books(bool thorough)
     {
         if (const QString differing = record_.differences(thorough); !differing.isEmpty())
-            fail("books", differing);
+            return fail("books", differing);
+        if (!thorough)
+            return;
+        if (const QString differing = numbers_.differences(); !differing.isEmpty())
+            fail("number", differing);
+    }
+
+    // The walk's number is used: it must be the one that was used.
+    void use_number(const QString& number, const char* how)
+    {
+        if (number != numbers_.next())
+            return fail("number",
+                        QString("%1 was %2 where the books give %3").arg(number, how, numbers_.next()));
+        numbers_.used();
+    }
+
+    /// The PDFs printed so far.
+    std::set<QString> printouts() const
+    {
+        const QStringList found = QDir(folder.filePath("printouts")).entryList({"*.pdf"}, QDir::Files);
+        return {found.begin(), found.end()};
+    }
+
+    // A key prints one receipt where it charged one or reprinted a charged one, and nothing otherwise;
+    // what is printed is what the walk expects of that receipt.
+    void expect_prints(const walk::walk_receipt* printed)
+    {
+        std::set<QString> now = printouts();
+        std::vector<QString> fresh;
+        std::set_difference(now.begin(), now.end(), prints_.begin(), prints_.end(),
+                            std::back_inserter(fresh));
+        prints_ = std::move(now);
+        if (fresh.size() != (printed ? 1U : 0U))
+            return fail("print", QString("the key printed %1 receipts where %2 was asked for")
+                                     .arg(fresh.size())
+                                     .arg(printed ? "receipt " + printed->number : QString("none")));
+        if (!printed)
+            return;
+        const QString differing =
+            walk::paper_differences(QDir(folder.filePath("printouts")).filePath(fresh.front()), *printed);
+        if (!differing.isEmpty())
+            fail("print", differing);
     }
 
     // Where the cashier sees the cursor at the charging window.
@@ -541,6 +659,12 @@ private:
     }
 
     QString number_on_screen() { return panel().fp.row_count() >= 1 ? header("发票编号") : QString(); }
+    /// Whether the charging window shows a form that is not stored yet.
+    bool form_in_use()
+    {
+        return find_window<win_menzhenshoufei>() && panel().fp.row_count() >= 1 &&
+               header("流水编号").isEmpty();
+    }
 
     QWidget* charging_top()
     {
@@ -564,7 +688,7 @@ private:
     }
 
     struct pending_books {
-        std::optional<std::pair<QString, std::vector<walk::shown_line>>> charge;
+        std::optional<walk::walk_receipt> charge;
         std::vector<QString> voids;
     };
 
@@ -578,6 +702,9 @@ private:
     int budget_ = 0;
     std::vector<cashier_key> done_;
     walk::books_record record_;
+    walk::number_books numbers_;
+    /// The PDFs that were in the printouts when the last key was done.
+    std::set<QString> prints_;
     std::optional<walk_failure> failed_;
     pending_books pending_;
     /// The command that the key at the desk asks for: its access letter, or the button Space presses.

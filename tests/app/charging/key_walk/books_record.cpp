@@ -8,16 +8,11 @@ namespace desk::walk {
 
 namespace {
 
-QString figure(const std::optional<vx::decimal>& amount)
-{
-    return amount ? amount->text() : QString("null");
-}
-
-QString listed(const std::vector<shown_line>& lines)
+QString listed(const std::vector<walk_line>& lines)
 {
     QStringList shown;
-    for (const shown_line& line : lines)
-        shown << line.code + " " + figure(line.quantity) + " × " + figure(line.price);
+    for (const walk_line& line : lines)
+        shown << line.code + " " + spelled(line.quantity) + " × " + fen_text(line.price_fen);
     return "[" + shown.join(", ") + "]";
 }
 
@@ -34,11 +29,20 @@ long long counted(const QString& sql)
 
 } // namespace
 
-void books_record::charged(const QString& number, std::vector<shown_line> lines)
+std::int64_t walk_receipt::fen() const
 {
-    charged_.insert(number);
-    line_count_ += static_cast<int>(lines.size());
-    lines_[number] = std::move(lines);
+    std::int64_t sum = 0;
+    for (const walk_line& line : lines)
+        sum += line_fen(line.quantity, line.price_fen);
+    return sum;
+}
+
+void books_record::charged(walk_receipt receipt)
+{
+    charged_.insert(receipt.number);
+    line_count_ += static_cast<int>(receipt.lines.size());
+    const QString number = receipt.number;
+    receipts_[number] = std::move(receipt);
 }
 
 void books_record::voided(const QString& number)
@@ -50,6 +54,12 @@ void books_record::voided(const QString& number)
 bool books_record::is_charged(const QString& number) const
 {
     return charged_.contains(number);
+}
+
+const walk_receipt* books_record::receipt(const QString& number) const
+{
+    const auto found = receipts_.find(number);
+    return found == receipts_.end() ? nullptr : &found->second;
 }
 
 QString books_record::differences(bool thorough) const
@@ -75,24 +85,41 @@ QString books_record::differences(bool thorough) const
         return {};
     std::set<QString> stored_charged;
     std::set<QString> stored_voided;
-    if (!vx::sqlca.select_rows("select 发票编号, 作废 from 发票记录", {}, [&](std::span<vx::value> row) {
-            (row[1].text() == "1" ? stored_voided : stored_charged).insert(row[0].text());
-        }))
+    std::map<QString, QString> stored_payers;
+    if (!vx::sqlca.select_rows(
+            "select 发票编号, 作废, 姓名 from 发票记录", {}, [&](std::span<vx::value> row) {
+                (row[1].text() == "1" ? stored_voided : stored_charged).insert(row[0].text());
+                stored_payers[row[0].text()] = row[2].text();
+            }))
         return "the receipts cannot be read";
     if (stored_charged != charged_ || stored_voided != voided_)
         return "the books hold charged " + listed(stored_charged) + " and voided " + listed(stored_voided) +
                "; the cashier confirmed charged " + listed(charged_) + " and voided " + listed(voided_);
-    std::map<QString, std::vector<shown_line>> stored_lines;
+    std::map<QString, std::vector<walk_line>> stored_lines;
+    QString unreadable;
     if (!vx::sqlca.select_rows("select 发票编号, 收费代码, 数量, 价格 from 收费记录 order by rowid", {},
                                [&](std::span<vx::value> row) {
+                                   const std::optional<exact> quantity = read_figure(row[2].text());
+                                   const std::optional<exact> price = read_figure(row[3].text());
+                                   if ((!quantity || !price || *price != of_fen(to_fen(*price))) &&
+                                       unreadable.isEmpty())
+                                       unreadable = "receipt " + row[0].text() +
+                                                    " holds a line of quantity «" + row[2].text() +
+                                                    "» and price «" + row[3].text() + "»";
                                    stored_lines[row[0].text()].push_back(
-                                       {row[1].text(), row[2].to_decimal(), row[3].to_decimal()});
+                                       {row[1].text(), quantity.value_or(0), to_fen(price.value_or(0))});
                                }))
         return "the lines cannot be read";
-    for (const auto& [number, lines] : lines_) {
-        if (stored_lines[number] != lines)
+    if (!unreadable.isEmpty())
+        return unreadable;
+    for (const auto& [number, expected] : receipts_) {
+        if (stored_payers[number] != expected.payer)
+            return "receipt " + number + " is stored for «" + stored_payers[number] +
+                   "», the screen showed «" + expected.payer + "» when it was paid";
+        if (stored_lines[number] != expected.lines)
             return "receipt " + number + " is stored with " + listed(stored_lines[number]) +
-                   ", the screen showed " + listed(lines) + " when it was paid";
+                   ", the walk expects " + listed(expected.lines) +
+                   " from the screen's codes and quantities and its own prices";
     }
     return {};
 }

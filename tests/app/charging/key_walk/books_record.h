@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/decimal.h"
+#include "tests/app/charging/key_walk/figure.h"
 
 #include <QString>
 
@@ -11,36 +11,47 @@
 
 namespace desk::walk {
 
-/// A line of the form as it stood on the screen: its code, quantity and price.
-struct shown_line {
+/// A line as the walk expects it stored: the code and the quantity that stood on the screen, the price
+/// from the walk's own list.
+struct walk_line {
     QString code;
-    std::optional<vx::decimal> quantity;
-    std::optional<vx::decimal> price;
-    bool operator==(const shown_line&) const = default;
+    exact quantity = 0;
+    std::int64_t price_fen = 0;
+    bool operator==(const walk_line&) const = default;
 };
 
-/// The walk's own record of what the cashier confirmed: each receipt charged with the lines that stood
-/// on the screen when it was paid, and each number voided. It reads the books with its own statements,
-/// none of the desk's, to say where they differ.
+/// A receipt as the walk expects it: the number its books give, the payer and the lines on the screen
+/// when it was paid, and the amount the walk works out from them.
+struct walk_receipt {
+    QString number;
+    QString payer;
+    std::vector<walk_line> lines;
+    /// Each line rounded to the fen, summed in fen.
+    std::int64_t fen() const;
+};
+
+/// The walk's own record of what the cashier confirmed: each receipt charged, and each number voided.
+/// It reads the books with its own statements, none of the desk's, to say where they differ.
 class books_record {
 public:
-    void charged(const QString& number, std::vector<shown_line> lines);
+    void charged(walk_receipt receipt);
     /// A receipt voided after it was charged, or a number voided before it was used.
     void voided(const QString& number);
     bool is_charged(const QString& number) const;
+    const walk_receipt* receipt(const QString& number) const;
     /// Receipts charged and numbers voided, for the walk's summary.
-    int charges() const { return static_cast<int>(lines_.size()); }
+    int charges() const { return static_cast<int>(receipts_.size()); }
     int voids() const { return static_cast<int>(voided_.size()); }
 
     /// How the books differ from the record, or empty: by counts of receipts and lines, or, where
-    /// `thorough`, receipt by receipt and line by line.
+    /// `thorough`, receipt by receipt (number and payer) and line by line (code, quantity and price).
     QString differences(bool thorough) const;
 
 private:
     std::set<QString> charged_;
     std::set<QString> voided_;
-    /// The stored lines of every receipt charged, voided later or not.
-    std::map<QString, std::vector<shown_line>> lines_;
+    /// Every receipt charged, voided later or not.
+    std::map<QString, walk_receipt> receipts_;
     int line_count_ = 0;
 };
 
