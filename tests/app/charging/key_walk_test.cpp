@@ -119,6 +119,7 @@ protected:
         planned_.clear();
         record_ = {};
         failed_.reset();
+        typing_.reset();
         next_form_due_ = false;
         just_charged_ = false;
         while (!failed_ && static_cast<int>(done_.size()) < budget_) {
@@ -271,6 +272,7 @@ private:
                  : presses_focused_button(key)         ? command_of_button(vx::test::focused_control())
                                                        : 0;
         pending_ = {};
+        interrupted_ = false;
         if (key.what == cashier_key::kind::next_form)
             start_next_form(key, charged_before);
         else
@@ -293,6 +295,7 @@ private:
                       : asked == 'C'  ? record_.receipt(shown_before)
                                       : nullptr);
         after_key();
+        follow_quantity(key);
         if (pending_.charge || !pending_.voids.empty())
             expect_books(true);
     }
@@ -376,6 +379,7 @@ private:
         if (failed_)
             return;
         ++modal_depth_;
+        interrupted_ = true;
         answer_modal(shown);
         --modal_depth_;
     }
@@ -606,6 +610,64 @@ private:
             fail("number", differing);
     }
 
+    struct quantity_typing {
+        int row;
+        /// What the cell's editor showed when the cursor came, and what it shows now.
+        QString before;
+        QString typed;
+    };
+
+    // What the cashier types into a quantity cell, as its editor shows it, is what the cell holds once
+    // the cursor has left it by Enter, Tab or an arrow: the figure to the hundredth, rounded half away
+    // from zero. Where a key opened a box or a dialog the walk waits for the next typing.
+    void follow_quantity(const cashier_key& key)
+    {
+        const std::optional<int> row = quantity_cell();
+        if (typing_ && (row != typing_->row || interrupted_)) {
+            const quantity_typing left = *std::exchange(typing_, std::nullopt);
+            const bool leaves =
+                key.what == cashier_key::kind::key &&
+                QList{Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Up, Qt::Key_Down}.contains(
+                    key.key);
+            if (!interrupted_ && leaves && left.typed != left.before)
+                expect_quantity(left);
+        }
+        if (!row || failed_)
+            return;
+        const auto* editor = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+        const QString shown = editor ? editor->text() : QString();
+        if (!typing_)
+            typing_ = quantity_typing{*row, shown, shown};
+        typing_->typed = shown;
+    }
+
+    void expect_quantity(const quantity_typing& left)
+    {
+        const std::optional<exact> typed = walk::read_figure(left.typed);
+        if (!typed || left.row > panel().sf.row_count())
+            return;
+        // Rounded to the hundredth as a fen is to the yuan.
+        const exact expected = walk::of_fen(walk::to_fen(*typed));
+        // A quantity of nothing or less asks a cashier for the administrator's grant.
+        if (expected <= 0 && quanxian != right::administrator)
+            return;
+        const QString held = line_item(left.row, "数量");
+        if (walk::read_figure(held) != expected)
+            fail("quantity", QString("«%1» typed into the quantity of line %2 left «%3» there, not %4")
+                                 .arg(left.typed)
+                                 .arg(left.row)
+                                 .arg(held, walk::spelled(expected)));
+    }
+
+    /// The line whose quantity the cursor stands in, on a form in use at the charging window in front.
+    std::optional<int> quantity_cell()
+    {
+        if (QApplication::activeModalWidget() || !form_in_use() || vx::test::focused_control() != "sf" ||
+            panel().sf.get_column_name() != "数量")
+            return std::nullopt;
+        return panel().sf.get_row();
+    }
+
     // The walk's number is used: it must be the one that was used.
     void use_number(const QString& number, const char* how)
     {
@@ -712,6 +774,9 @@ private:
     bool next_form_due_ = false;
     bool just_charged_ = false;
     int modal_depth_ = 0;
+    /// Whether the key at the desk brought up a box or a dialog.
+    bool interrupted_ = false;
+    std::optional<quantity_typing> typing_;
 };
 
 std::uint64_t from_environment(const char* name, std::uint64_t otherwise)
