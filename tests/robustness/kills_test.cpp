@@ -1,5 +1,7 @@
 #include "books_check.h"
+#include "confirmed_work.h"
 #include "desk_books.h"
+#include "faulty_disk.h"
 
 #include <QDir>
 #include <QProcess>
@@ -20,60 +22,32 @@ unsigned long from_environment(const char* name, unsigned long otherwise)
     return read ? number : otherwise;
 }
 
-// The worker does the desk's work on one file and is killed at random moments, startup and recovery
-// included; after each kill the books, and every backup left, must hold. ROBUSTNESS_KILLS sets the
-// count of kills and ROBUSTNESS_SEED replays a run.
-TEST(kills, wherever_the_desk_is_killed_the_books_and_its_backups_hold)
+/// What breaks once the worker has stopped: a rule of the books at `books` or of a backup in the
+/// working `folder`, or a receipt or settlement confirmed that the books do not hold as confirmed.
+std::string what_breaks(const QString& books, const QString& folder, const confirmed_work& confirmed)
 {
-    const unsigned long kills = from_environment("ROBUSTNESS_KILLS", 30);
-    const unsigned long seed = from_environment("ROBUSTNESS_SEED", std::random_device()());
-    std::printf("kills: %lu, seed: %lu (ROBUSTNESS_KILLS=%lu ROBUSTNESS_SEED=%lu replays them)\n", kills,
-                seed, kills, seed);
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
-    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
-
-    QTemporaryDir folder;
-    const QString database = folder.filePath("database.db");
-    make_books(database);
-    std::map<std::string, int> struck;
-    for (unsigned long kill = 1; kill <= kills; ++kill) {
-        // One kill in five strikes while the program starts and opens the books; the others within
-        // the operation after a number of them, up to a few rounds of work.
-        const bool at_start = random() % 5 == 0;
-        const unsigned long operations = random() % 40;
-        const std::chrono::microseconds after{random() % (at_start ? 40000 : 2000)};
-        QProcess worker;
-        worker.setWorkingDirectory(folder.path());
-        worker.start(BOOKS_WORKER, {database, QString::number(random())});
-        ASSERT_TRUE(worker.waitForStarted());
-        std::string doing = "starting";
-        for (unsigned long said = 0; !at_start && said <= operations;) {
-            if (worker.canReadLine()) {
-                doing = worker.readLine().trimmed().toStdString();
-                ++said;
-            } else {
-                ASSERT_TRUE(worker.waitForReadyRead()) << worker.readAllStandardError().toStdString();
-            }
-        }
-        std::this_thread::sleep_for(after);
-        worker.kill();
-        ASSERT_TRUE(worker.waitForFinished());
-        ++struck[doing];
-        SCOPED_TRACE(testing::Message() << "kill " << kill << " in " << doing << " after " << operations
-                                        << " operations and " << after.count() << " µs");
-        ASSERT_EQ(worker.exitStatus(), QProcess::CrashExit) << worker.readAllStandardError().toStdString();
-
-        ASSERT_EQ(broken_rules(database), "");
-        const QDir working(folder.path());
-        for (const QString& backup : working.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const QString copy = working.filePath(backup + "/database.db");
-            if (QFile::exists(copy)) {
-                ASSERT_EQ(broken_rules(copy), "") << backup.toStdString();
-            }
-        }
+    std::string broken = broken_rules(books);
+    if (broken.empty())
+        broken = confirmed.missing_from(books);
+    const QDir working(folder);
+    for (const QString& backup : working.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString copy = working.filePath(backup + "/database.db");
+        if (broken.empty() && QFile::exists(copy) && !(broken = broken_rules(copy)).empty())
+            broken = "the backup " + backup.toStdString() + ": " + broken;
     }
-    std::printf("killed while:");
-    for (const auto& [doing, count] : struck)
+    return broken;
+}
+
+/// Counts the operation that the worker was stopped in, its number left out.
+void count_stop(std::map<std::string, int>& stops, const confirmed_work& confirmed)
+{
+    ++stops[confirmed.stopped_in().section('\t', 0, 0).toStdString()];
+}
+
+void print_summary(const char* stopped, const std::map<std::string, int>& stops, const QString& database)
+{
+    std::printf("%s while:", stopped);
+    for (const auto& [doing, count] : stops)
         std::printf(" %s %d,", doing.c_str(), count);
     std::printf("\n");
     vx::transaction books;
@@ -90,6 +64,110 @@ TEST(kills, wherever_the_desk_is_killed_the_books_and_its_backups_hold)
                 static_cast<long long>(done[3].to_integer().value_or(0)),
                 static_cast<long long>(done[4].to_integer().value_or(0)));
     EXPECT_GT(done[0].to_integer().value_or(0), 0);
+}
+
+// The worker does the desk's work on one file and is killed at random moments, startup and recovery
+// included; after each kill the books, and every backup left, must hold, with every receipt, void and
+// settlement that the worker confirmed. ROBUSTNESS_KILLS sets the count of kills and ROBUSTNESS_SEED
+// replays a run.
+TEST(kills, wherever_the_desk_is_killed_the_books_hold_all_it_confirmed)
+{
+    const unsigned long kills = from_environment("ROBUSTNESS_KILLS", 30);
+    const unsigned long seed = from_environment("ROBUSTNESS_SEED", std::random_device()());
+    std::printf("kills: %lu, seed: %lu (ROBUSTNESS_KILLS=%lu ROBUSTNESS_SEED=%lu replays them)\n", kills,
+                seed, kills, seed);
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
+
+    QTemporaryDir folder;
+    const QString database = folder.filePath("database.db");
+    make_books(database);
+    confirmed_work confirmed;
+    std::map<std::string, int> struck;
+    for (unsigned long kill = 1; kill <= kills; ++kill) {
+        // One kill in five strikes while the program starts and opens the books; the others within
+        // the operation after a number of them, up to a few rounds of work.
+        const bool at_start = random() % 5 == 0;
+        const unsigned long operations = random() % 40;
+        const std::chrono::microseconds after{random() % (at_start ? 40000 : 2000)};
+        QProcess worker;
+        worker.setWorkingDirectory(folder.path());
+        worker.start(BOOKS_WORKER, {database, QString::number(random())});
+        ASSERT_TRUE(worker.waitForStarted());
+        QByteArray said;
+        for (unsigned long announced = 0; !at_start && announced <= operations;) {
+            if (worker.canReadLine()) {
+                const QByteArray line = worker.readLine();
+                said += line;
+                announced += line.startsWith("= ") ? 0 : 1;
+            } else {
+                ASSERT_TRUE(worker.waitForReadyRead()) << worker.readAllStandardError().toStdString();
+            }
+        }
+        std::this_thread::sleep_for(after);
+        worker.kill();
+        ASSERT_TRUE(worker.waitForFinished());
+        confirmed.hear(said + worker.readAllStandardOutput());
+        count_stop(struck, confirmed);
+        SCOPED_TRACE(testing::Message()
+                     << "kill " << kill << " in " << confirmed.stopped_in().toStdString() << " after "
+                     << operations << " operations and " << after.count() << " µs");
+        ASSERT_EQ(worker.exitStatus(), QProcess::CrashExit) << worker.readAllStandardError().toStdString();
+        const std::string broken = what_breaks(database, folder.path(), confirmed);
+        ASSERT_TRUE(broken.empty()) << broken;
+    }
+    print_summary("killed", struck, database);
+}
+
+// The worker does the desk's work on the faulty disk, which cuts the power at a random call that
+// changes the disk, startup and recovery included: every file loses what it was given since its last
+// sync, the last write perhaps torn, and a file made or removed since its folder's last sync may vanish
+// or come back. The books, reopened by SQLite as the desk's next start finds them, must hold, with every
+// receipt, void and settlement that the worker confirmed before the cut. CUTS sets the count of cuts and
+// CUT_SEED replays a run.
+TEST(power_cuts, wherever_the_power_fails_the_books_hold_all_the_desk_confirmed)
+{
+    const unsigned long cuts = from_environment("CUTS", 40);
+    const unsigned long seed = from_environment("CUT_SEED", std::random_device()());
+    std::printf("cuts: %lu, seed: %lu (CUTS=%lu CUT_SEED=%lu replays them)\n", cuts, seed, cuts, seed);
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
+
+    QTemporaryDir folder;
+    QTemporaryDir scratch;
+    const QString database = folder.filePath("database.db");
+    const QString copy = scratch.filePath("database.db");
+    make_books(database);
+    confirmed_work confirmed;
+    std::map<std::string, int> struck;
+    for (unsigned long cut = 1; cut <= cuts; ++cut) {
+        // One cut in five strikes among the first calls, where the worker recovers what the cut
+        // before left; the others up to a few rounds of work, an operation changing the disk about
+        // thirty times.
+        const int at = 1 + static_cast<int>(random() % (random() % 5 == 0 ? 10 : 400));
+        QProcess worker;
+        worker.setWorkingDirectory(folder.path());
+        worker.start(BOOKS_WORKER, {database, QString::number(random()), QString::number(at)});
+        ASSERT_TRUE(worker.waitForStarted());
+        ASSERT_TRUE(worker.waitForFinished());
+        confirmed.hear(worker.readAllStandardOutput());
+        count_stop(struck, confirmed);
+        SCOPED_TRACE(testing::Message() << "cut " << cut << " at change " << at << " in "
+                                        << confirmed.stopped_in().toStdString());
+        ASSERT_EQ(worker.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(worker.exitCode(), faulty_disk::power_cut_exit)
+            << worker.readAllStandardError().toStdString();
+
+        // The copy, its journal with it, is recovered here; the books themselves by the next worker, on
+        // the faulty disk, where the power may fail again while it recovers them.
+        for (const QString suffix : {"", "-journal"}) {
+            QFile::remove(copy + suffix);
+            ASSERT_TRUE(!QFile::exists(database + suffix) || QFile::copy(database + suffix, copy + suffix));
+        }
+        const std::string broken = what_breaks(copy, folder.path(), confirmed);
+        ASSERT_TRUE(broken.empty()) << broken;
+    }
+    print_summary("cut", struck, database);
 }
 
 } // namespace

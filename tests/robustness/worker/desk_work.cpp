@@ -137,10 +137,13 @@ std::optional<desk_work::settling> desk_work::plan(const desk::settlement_kind& 
     return settling{*row, *flag};
 }
 
-bool desk_work::settle(const desk::settlement_kind& kind, const settling& planned)
+std::optional<desk::settlement_row> desk_work::settle(const desk::settlement_kind& kind,
+                                                      const settling& planned)
 {
-    return desk::settle(books_, kind, planned.row, planned.flag, operator_name).verdict ==
-           desk::verdict::accepted;
+    desk::settlement_outcome settled = desk::settle(books_, kind, planned.row, planned.flag, operator_name);
+    if (settled.verdict != desk::verdict::accepted)
+        return std::nullopt;
+    return std::move(settled.row);
 }
 
 bool desk_work::back_up()

@@ -3,6 +3,7 @@
 #include "app/charging/receipt.h"
 #include "app/settlement/condition_row.h"
 #include "app/settlement/settlement_kind.h"
+#include "app/settlement/settlement_ledger.h"
 #include "runtime/sql/transaction.h"
 
 #include <optional>
@@ -42,7 +43,9 @@ public:
     /// first time), flagged by the kind's own proposal. Nothing where there is nothing to settle, or
     /// where a roll-up's period is not yet over.
     std::optional<settling> plan(const desk::settlement_kind& kind);
-    [[nodiscard]] bool settle(const desk::settlement_kind& kind, const settling& planned);
+    /// The row stored, where the settlement went through.
+    [[nodiscard]] std::optional<desk::settlement_row> settle(const desk::settlement_kind& kind,
+                                                             const settling& planned);
 
     [[nodiscard]] bool back_up();
 
