@@ -127,7 +127,7 @@ TEST(kills, wherever_the_desk_is_killed_the_books_hold_all_it_confirmed)
 // CUT_SEED replays a run.
 TEST(power_cuts, wherever_the_power_fails_the_books_hold_all_the_desk_confirmed)
 {
-    const unsigned long cuts = from_environment("CUTS", 40);
+    const unsigned long cuts = from_environment("CUTS", 60);
     const unsigned long seed = from_environment("CUT_SEED", std::random_device()());
     std::printf("cuts: %lu, seed: %lu (CUTS=%lu CUT_SEED=%lu replays them)\n", cuts, seed, cuts, seed);
     SCOPED_TRACE(testing::Message() << "seed " << seed);
