@@ -144,7 +144,8 @@ TEST(power_cuts, wherever_the_power_fails_the_books_hold_all_the_desk_confirmed)
         // One cut in five strikes among the first calls, where the worker recovers what the cut
         // before left; the others up to a few rounds of work, an operation changing the disk about
         // thirty times.
-        const int at = 1 + static_cast<int>(random() % (random() % 5 == 0 ? 10 : 400));
+        const bool recovering = random() % 5 == 0;
+        const int at = 1 + static_cast<int>(random() % (recovering ? 10 : 400));
         QProcess worker;
         worker.setWorkingDirectory(folder.path());
         worker.start(BOOKS_WORKER, {database, QString::number(random()), QString::number(at)});
