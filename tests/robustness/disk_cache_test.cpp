@@ -100,6 +100,17 @@ void PrintTo(const cut_case& shown, std::ostream* out)
 
 const std::string old_bytes = of(1024, 'o');
 
+/// Makes the file anew where its folder has just been synced, then writes and syncs it.
+std::function<void(cached_file&)> made_anew(bool journal)
+{
+    return [journal](cached_file& file) {
+        file.remove(true);
+        file.make(journal);
+        file.write(0, of(512, 'n'));
+        file.sync();
+    };
+}
+
 const cut_case cases[] = {
     {"a_write_since_the_sync_is_lost_or_reaches_whole_sectors",
      [](cached_file& file) { file.write(0, of(1024, 'n')); },
@@ -120,22 +131,8 @@ const cut_case cases[] = {
          file.sync();
      },
      {"n1024"}},
-    {"a_file_made_since_its_folders_sync_may_vanish",
-     [](cached_file& file) {
-         file.remove(true);
-         file.make(false);
-         file.write(0, of(512, 'n'));
-         file.sync();
-     },
-     {"absent", "n512"}},
-    {"a_journals_first_sync_syncs_its_folder",
-     [](cached_file& file) {
-         file.remove(true);
-         file.make(true);
-         file.write(0, of(512, 'n'));
-         file.sync();
-     },
-     {"n512"}},
+    {"a_file_made_since_its_folders_sync_may_vanish", made_anew(false), {"absent", "n512"}},
+    {"a_journals_first_sync_syncs_its_folder", made_anew(true), {"n512"}},
     {"a_file_removed_since_its_folders_sync_may_come_back_as_it_was_durable",
      [](cached_file& file) {
          file.write(0, of(512, 'n'));

@@ -38,53 +38,79 @@ std::string what_breaks(const QString& books, const QString& folder, const confi
     return broken;
 }
 
-/// Counts the operation that the worker was stopped in, its number left out.
-void count_stop(std::map<std::string, int>& stops, const confirmed_work& confirmed)
-{
-    ++stops[confirmed.stopped_in().section('\t', 0, 0).toStdString()];
-}
+/// Fresh books in a working folder of the test's own, for runs of the worker that are stopped, and what
+/// it said; the count of runs and the seed come from the environment where it names them.
+class stopped_worker : public ::testing::Test {
+protected:
+    stopped_worker(const char* runs_name, unsigned long runs_otherwise, const char* seed_name)
+        : runs(from_environment(runs_name, runs_otherwise)),
+          seed(from_environment(seed_name, std::random_device()())),
+          random(static_cast<std::mt19937::result_type>(seed)), database(folder.filePath("database.db"))
+    {
+        std::printf("%lu runs, seed %lu (%s=%lu %s=%lu replays them)\n", runs, seed, runs_name, runs,
+                    seed_name, seed);
+    }
 
-void print_summary(const char* stopped, const std::map<std::string, int>& stops, const QString& database)
-{
-    std::printf("%s while:", stopped);
-    for (const auto& [doing, count] : stops)
-        std::printf(" %s %d,", doing.c_str(), count);
-    std::printf("\n");
-    vx::transaction books;
-    ASSERT_TRUE(books.connect_to_file(database));
-    const vx::row_result done = books.select_row(
-        "select (select count(*) from 发票记录), (select count(*) from 发票记录 where 作废 = '1'), (select "
-        "count(*) from 结帐记录 where length(标志) = 8), (select count(*) from 结帐记录 where length(标志) = "
-        "6), "
-        "(select count(*) from 结帐记录 where length(标志) = 4)");
-    std::printf("stored: %lld receipts, %lld voided, %lld days, %lld months, %lld years settled\n",
-                static_cast<long long>(done[0].to_integer().value_or(0)),
-                static_cast<long long>(done[1].to_integer().value_or(0)),
-                static_cast<long long>(done[2].to_integer().value_or(0)),
-                static_cast<long long>(done[3].to_integer().value_or(0)),
-                static_cast<long long>(done[4].to_integer().value_or(0)));
-    EXPECT_GT(done[0].to_integer().value_or(0), 0);
-}
+    void SetUp() override { make_books(database); }
+
+    /// Hears what the worker said in a run, and counts the operation it was stopped in.
+    void hear(const QByteArray& said)
+    {
+        confirmed.hear(said);
+        ++stops[confirmed.stopped_in().section('\t', 0, 0).toStdString()];
+    }
+
+    void print_summary(const char* stopped)
+    {
+        std::printf("%s while:", stopped);
+        for (const auto& [doing, count] : stops)
+            std::printf(" %s %d,", doing.c_str(), count);
+        std::printf("\n");
+        vx::transaction books;
+        ASSERT_TRUE(books.connect_to_file(database));
+        const vx::row_result done =
+            books.select_row("select (select count(*) from 发票记录), (select count(*) from 发票记录 where "
+                             "作废 = '1'), (select "
+                             "count(*) from 结帐记录 where length(标志) = 8), (select count(*) from 结帐记录 "
+                             "where length(标志) = "
+                             "6), "
+                             "(select count(*) from 结帐记录 where length(标志) = 4)");
+        std::printf("stored: %lld receipts, %lld voided, %lld days, %lld months, %lld years settled\n",
+                    static_cast<long long>(done[0].to_integer().value_or(0)),
+                    static_cast<long long>(done[1].to_integer().value_or(0)),
+                    static_cast<long long>(done[2].to_integer().value_or(0)),
+                    static_cast<long long>(done[3].to_integer().value_or(0)),
+                    static_cast<long long>(done[4].to_integer().value_or(0)));
+        EXPECT_GT(done[0].to_integer().value_or(0), 0);
+    }
+
+    const unsigned long runs;
+    const unsigned long seed;
+    std::mt19937 random;
+    QTemporaryDir folder;
+    const QString database;
+    confirmed_work confirmed;
+    std::map<std::string, int> stops;
+};
+
+class kills : public stopped_worker {
+protected:
+    kills() : stopped_worker("ROBUSTNESS_KILLS", 30, "ROBUSTNESS_SEED") {}
+};
+
+class power_cuts : public stopped_worker {
+protected:
+    power_cuts() : stopped_worker("CUTS", 60, "CUT_SEED") {}
+};
 
 // The worker does the desk's work on one file and is killed at random moments, startup and recovery
 // included; after each kill the books, and every backup left, must hold, with every receipt, void and
 // settlement that the worker confirmed. ROBUSTNESS_KILLS sets the count of kills and ROBUSTNESS_SEED
 // replays a run.
-TEST(kills, wherever_the_desk_is_killed_the_books_hold_all_it_confirmed)
+TEST_F(kills, wherever_the_desk_is_killed_the_books_hold_all_it_confirmed)
 {
-    const unsigned long kills = from_environment("ROBUSTNESS_KILLS", 30);
-    const unsigned long seed = from_environment("ROBUSTNESS_SEED", std::random_device()());
-    std::printf("kills: %lu, seed: %lu (ROBUSTNESS_KILLS=%lu ROBUSTNESS_SEED=%lu replays them)\n", kills,
-                seed, kills, seed);
     SCOPED_TRACE(testing::Message() << "seed " << seed);
-    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
-
-    QTemporaryDir folder;
-    const QString database = folder.filePath("database.db");
-    make_books(database);
-    confirmed_work confirmed;
-    std::map<std::string, int> struck;
-    for (unsigned long kill = 1; kill <= kills; ++kill) {
+    for (unsigned long kill = 1; kill <= runs; ++kill) {
         // One kill in five strikes while the program starts and opens the books; the others within
         // the operation after a number of them, up to a few rounds of work.
         const bool at_start = random() % 5 == 0;
@@ -107,8 +133,7 @@ TEST(kills, wherever_the_desk_is_killed_the_books_hold_all_it_confirmed)
         std::this_thread::sleep_for(after);
         worker.kill();
         ASSERT_TRUE(worker.waitForFinished());
-        confirmed.hear(said + worker.readAllStandardOutput());
-        count_stop(struck, confirmed);
+        hear(said + worker.readAllStandardOutput());
         SCOPED_TRACE(testing::Message()
                      << "kill " << kill << " in " << confirmed.stopped_in().toStdString() << " after "
                      << operations << " operations and " << after.count() << " µs");
@@ -116,7 +141,7 @@ TEST(kills, wherever_the_desk_is_killed_the_books_hold_all_it_confirmed)
         const std::string broken = what_breaks(database, folder.path(), confirmed);
         ASSERT_TRUE(broken.empty()) << broken;
     }
-    print_summary("killed", struck, database);
+    print_summary("killed");
 }
 
 // The worker does the desk's work on the faulty disk, which cuts the power at a random call that
@@ -125,22 +150,12 @@ TEST(kills, wherever_the_desk_is_killed_the_books_hold_all_it_confirmed)
 // or come back. The books, reopened by SQLite as the desk's next start finds them, must hold, with every
 // receipt, void and settlement that the worker confirmed before the cut. CUTS sets the count of cuts and
 // CUT_SEED replays a run.
-TEST(power_cuts, wherever_the_power_fails_the_books_hold_all_the_desk_confirmed)
+TEST_F(power_cuts, wherever_the_power_fails_the_books_hold_all_the_desk_confirmed)
 {
-    const unsigned long cuts = from_environment("CUTS", 60);
-    const unsigned long seed = from_environment("CUT_SEED", std::random_device()());
-    std::printf("cuts: %lu, seed: %lu (CUTS=%lu CUT_SEED=%lu replays them)\n", cuts, seed, cuts, seed);
     SCOPED_TRACE(testing::Message() << "seed " << seed);
-    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
-
-    QTemporaryDir folder;
     QTemporaryDir scratch;
-    const QString database = folder.filePath("database.db");
     const QString copy = scratch.filePath("database.db");
-    make_books(database);
-    confirmed_work confirmed;
-    std::map<std::string, int> struck;
-    for (unsigned long cut = 1; cut <= cuts; ++cut) {
+    for (unsigned long cut = 1; cut <= runs; ++cut) {
         // One cut in five strikes among the first calls, where the worker recovers what the cut
         // before left; the others up to a few rounds of work, an operation changing the disk about
         // thirty times.
@@ -151,8 +166,7 @@ TEST(power_cuts, wherever_the_power_fails_the_books_hold_all_the_desk_confirmed)
         worker.start(BOOKS_WORKER, {database, QString::number(random()), QString::number(at)});
         ASSERT_TRUE(worker.waitForStarted());
         ASSERT_TRUE(worker.waitForFinished());
-        confirmed.hear(worker.readAllStandardOutput());
-        count_stop(struck, confirmed);
+        hear(worker.readAllStandardOutput());
         SCOPED_TRACE(testing::Message() << "cut " << cut << " at change " << at << " in "
                                         << confirmed.stopped_in().toStdString());
         ASSERT_EQ(worker.exitStatus(), QProcess::NormalExit);
@@ -168,7 +182,7 @@ TEST(power_cuts, wherever_the_power_fails_the_books_hold_all_the_desk_confirmed)
         const std::string broken = what_breaks(copy, folder.path(), confirmed);
         ASSERT_TRUE(broken.empty()) << broken;
     }
-    print_summary("cut", struck, database);
+    print_summary("cut");
 }
 
 } // namespace
