@@ -25,7 +25,7 @@ win_main::win_main()
     mdi_1.set_background_colour(vx::colours::workspace);
     biaoti.setbiaoti(danweimingcheng + "Brannock管理系统");
     zhuangtai.set_position(0, 1144);
-    zhuangtai.settishi("打印到: " + vx::default_destination().describe());
+    zhuangtai.settishi("打印到: " + vx::next_print_place());
     gongneng.set_position(0, 156);
     gongneng.set_size(571, 700);
     // The list is the frame's one place for the keyboard: it has it when the frame opens.

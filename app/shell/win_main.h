@@ -6,6 +6,7 @@
 #include "furniture/uo_stat.h"
 #include "furniture/uo_wallpaper.h"
 #include "furniture/wallpaper_client.h"
+#include "runtime/paint/printing.h"
 #include "runtime/ui/window_registry.h"
 
 #include <memory>
@@ -30,4 +31,6 @@ public:
 
 private:
     std::unique_ptr<uo_wallpaper> back;
+    // The status bar says where the next print goes, asked again after every print.
+    vx::print_watch printing{[this](const QString& next) { zhuangtai.settishi("打印到: " + next); }};
 };

@@ -3,14 +3,15 @@
 #include "runtime/core/clock.h"
 #include "runtime/core/format.h"
 #include "runtime/paint/paper_layout.h"
+#include "runtime/paint/print_queue.h"
 #include "runtime/paint/report_pages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 
 namespace vx {
 
@@ -51,60 +52,19 @@ print_result failed(const QString& destination, const QString& error)
     return {.ok = false, .destination = destination, .error = error};
 }
 
-} // namespace
-
-QString print_destination::describe() const
+/// Paints the chosen pages of the store, copy after copy, into a PDF at `path`. Empty where it is
+/// written; otherwise why not, naming the place as `named`.
+QString write_pdf(const data_store& store, const print_options& options, const QString& path,
+                  const QString& named)
 {
-    return printer.isEmpty() ? QDir(folder).absolutePath() : printer;
-}
-
-print_destination default_destination()
-{
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (!printer.isNull()) {
-        return {.printer = printer.printerName()};
-    }
-    return {.folder = QDir::current().absoluteFilePath(QStringLiteral("printouts"))};
-}
-
-print_result print(const data_store& store, const print_options& options,
-                   const print_destination& destination)
-{
-    if (options.copies <= 0) {
-        return {.ok = true, .destination = destination.describe()};
-    }
     QPrinter printer(QPrinter::HighResolution);
-    QString where = destination.printer;
-    if (where.isEmpty()) {
-        if (!QDir().mkpath(destination.folder)) {
-            return failed(destination.describe(),
-                          QStringLiteral("无法建立打印文件夹%1!").arg(destination.describe()));
-        }
-        where = new_pdf(destination.folder, document_name(store));
-        if (where.isEmpty()) {
-            return failed(destination.describe(),
-                          QStringLiteral("无法在%1中写入打印文件!").arg(destination.describe()));
-        }
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(where);
-    } else {
-        printer.setPrinterName(where);
-        if (!printer.isValid()) {
-            return failed(where, QStringLiteral("找不到打印机%1!").arg(where));
-        }
-    }
-
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
     report_pages pages(store, paint_target::paper);
     printer.setFullPage(true);
     printer.setDocName(document_name(store));
-    const auto undone = [&](const QString& error) {
-        if (destination.printer.isEmpty()) {
-            QFile::remove(where);
-        }
-        return failed(where, error);
-    };
     if (!printer.setPageLayout(pages.page_layout())) {
-        return undone(QStringLiteral("打印机%1不能使用这种纸张!").arg(where));
+        return QStringLiteral("打印机%1不能使用这种纸张!").arg(named);
     }
     int runs = options.copies;
     if (printer.supportsMultipleCopies()) {
@@ -115,23 +75,173 @@ print_result print(const data_store& store, const print_options& options,
     const std::vector<int> chosen = pages_in_range(options.pages, pages.page_count());
     QPainter painter;
     if (!painter.begin(&printer)) {
-        return undone(QStringLiteral("无法开始打印到%1!").arg(where));
+        return QStringLiteral("无法开始打印到%1!").arg(named);
     }
     bool first = true;
     for (int run = 0; run < runs; ++run) {
         for (const int page : chosen) {
             if (!first && !printer.newPage()) {
                 painter.end();
-                return undone(QStringLiteral("打印到%1时出错!").arg(where));
+                return QStringLiteral("打印到%1时出错!").arg(named);
             }
             first = false;
             pages.paint(painter, page);
         }
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        return undone(QStringLiteral("打印到%1时出错!").arg(where));
+        return QStringLiteral("打印到%1时出错!").arg(named);
+    }
+    return {};
+}
+
+print_result print_to_folder(const data_store& store, const print_options& options, const QString& folder)
+{
+    const QString shown = QDir(folder).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        return failed(shown, QStringLiteral("无法建立打印文件夹%1!").arg(shown));
+    }
+    const QString where = new_pdf(folder, document_name(store));
+    if (where.isEmpty()) {
+        return failed(shown, QStringLiteral("无法在%1中写入打印文件!").arg(shown));
+    }
+    if (const QString error = write_pdf(store, options, where, where); !error.isEmpty()) {
+        QFile::remove(where);
+        return failed(where, error);
     }
     return {.ok = true, .destination = where};
+}
+
+/// What keeps the queue from printing, as the status bar adds it to the queue's name.
+QString trouble_words(queue_trouble trouble)
+{
+    switch (trouble) {
+    case queue_trouble::none:
+        return {};
+    case queue_trouble::paused:
+        return QStringLiteral("(已暂停)");
+    case queue_trouble::rejecting:
+        return QStringLiteral("(不接受打印任务)");
+    case queue_trouble::gone:
+        return QStringLiteral("(已不存在)");
+    case queue_trouble::unreachable:
+        return QStringLiteral("(打印服务没有响应)");
+    case queue_trouble::failed:
+        break;
+    }
+    return QStringLiteral("(打印服务出错)");
+}
+
+QString refusal(const queue_answer& answer, const QString& queue)
+{
+    switch (answer.trouble) {
+    case queue_trouble::paused:
+        return QStringLiteral("打印机%1已暂停, 没有打印!").arg(queue);
+    case queue_trouble::rejecting:
+        return QStringLiteral("打印机%1不接受打印任务!").arg(queue);
+    case queue_trouble::gone:
+        return QStringLiteral("找不到打印机%1!").arg(queue);
+    case queue_trouble::unreachable:
+        return QStringLiteral("打印服务没有响应, 没有打印到%1!").arg(queue);
+    case queue_trouble::none:
+    case queue_trouble::failed:
+        break;
+    }
+    return answer.detail.isEmpty() ? QStringLiteral("打印到%1时出错!").arg(queue)
+                                   : QStringLiteral("打印到%1时出错: %2!").arg(queue, answer.detail);
+}
+
+/// The document goes to the queue as the PDF that the folder would get, through a temporary file of the
+/// owner's alone that goes with the print.
+print_result print_to_queue(const data_store& store, const print_options& options, const QString& queue)
+{
+    QTemporaryFile document(QDir::temp().filePath(QStringLiteral("print-XXXXXX.pdf")));
+    if (!document.open()) {
+        return failed(queue, QStringLiteral("无法准备打印到%1的文件!").arg(queue));
+    }
+    if (const QString error = write_pdf(store, options, document.fileName(), queue); !error.isEmpty()) {
+        return failed(queue, error);
+    }
+    const QByteArray pdf = document.readAll();
+    if (pdf.isEmpty()) {
+        return failed(queue, QStringLiteral("打印到%1时出错!").arg(queue));
+    }
+    if (const queue_answer answer = send_pdf(queue, document_name(store), pdf);
+        answer.trouble != queue_trouble::none) {
+        return failed(queue, refusal(answer, queue));
+    }
+    return {.ok = true, .destination = queue};
+}
+
+/// The queue that the desk last found as the print system's default, and on which server.
+struct known_queue {
+    QString server;
+    QString name;
+};
+
+known_queue& last_known_queue()
+{
+    static known_queue known;
+    return known;
+}
+
+std::vector<const print_watch*>& watches()
+{
+    static std::vector<const print_watch*> all;
+    return all;
+}
+
+} // namespace
+
+QString print_destination::describe() const
+{
+    return printer.isEmpty() ? QDir(folder).absolutePath() : printer;
+}
+
+print_destination default_destination()
+{
+    const QString server = print_server();
+    known_queue& known = last_known_queue();
+    if (const QString queue = default_queue(); !queue.isEmpty()) {
+        known = {.server = server, .name = queue};
+        return {.printer = queue};
+    }
+    if (!known.name.isEmpty() && known.server == server) {
+        return {.printer = known.name};
+    }
+    return {.folder = QDir::current().absoluteFilePath(QStringLiteral("printouts"))};
+}
+
+QString next_print_place()
+{
+    const print_destination next = default_destination();
+    return next.printer.isEmpty() ? next.describe() : next.printer + trouble_words(trouble_of(next.printer));
+}
+
+print_watch::print_watch(std::function<void(const QString&)> told) : told_(std::move(told))
+{
+    watches().push_back(this);
+}
+
+print_watch::~print_watch()
+{
+    std::erase(watches(), this);
+}
+
+print_result print(const data_store& store, const print_options& options,
+                   const print_destination& destination)
+{
+    if (options.copies <= 0) {
+        return {.ok = true, .destination = destination.describe()};
+    }
+    print_result done = destination.printer.isEmpty() ? print_to_folder(store, options, destination.folder)
+                                                      : print_to_queue(store, options, destination.printer);
+    if (!watches().empty()) {
+        const QString next = next_print_place();
+        for (const print_watch* watch : watches()) {
+            watch->tell(next);
+        }
+    }
+    return done;
 }
 
 } // namespace vx

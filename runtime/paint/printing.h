@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace vx {
 
 /// Where a print goes: a printer by name, or else a folder in which each print is a new PDF.
@@ -15,8 +17,30 @@ struct print_destination {
     QString describe() const;
 };
 
-/// The system's default printer, or where there is none the folder printouts/ of the working folder.
+/// The print system's default queue. Where it names none now (the server stopped, the queue deleted),
+/// the queue that the desk last found there on the same server: a print meant for it fails rather than
+/// turn into a PDF that nobody takes to the counter. A desk that never found a queue prints to the folder
+/// printouts/ of the working folder.
 print_destination default_destination();
+
+/// Where the next print goes, in the status bar's words: the printer's name, followed in brackets by
+/// what keeps it from printing now, or the PDFs' folder. Asks the print system.
+QString next_print_place();
+
+/// While it lives, `told` hears next_print_place() after every print, printed or failed, so that a
+/// status bar follows the printer. Made and destroyed on the thread that prints.
+class print_watch {
+public:
+    explicit print_watch(std::function<void(const QString& next_place)> told);
+    ~print_watch();
+    print_watch(const print_watch&) = delete;
+    print_watch& operator=(const print_watch&) = delete;
+
+    void tell(const QString& next_place) const { told_(next_place); }
+
+private:
+    std::function<void(const QString&)> told_;
+};
 
 struct print_options {
     int copies = 1;
@@ -33,9 +57,11 @@ struct [[nodiscard]] print_result {
 };
 
 /// Prints the rows of a store on the paper of its definition, with its document name as the job's
-/// title. A PDF gets a new name each time and never replaces a file. Copies print as whole documents
-/// one after another. Fails where the printer or the file cannot be opened or the printer gives up;
-/// 0 copies print nothing and succeed.
+/// title. A printer gets the same PDF as the folder would, and the print counts only once its queue has
+/// taken the job (print_queue.h). A PDF gets a new name each time and never replaces a file. Copies
+/// print as whole documents one after another. Fails where the file cannot be written, or where the
+/// queue refuses the job, is paused or gone, or no print server answers; 0 copies print nothing and
+/// succeed.
 print_result print(const data_store& store, const print_options& options = {},
                    const print_destination& destination = default_destination());
 
