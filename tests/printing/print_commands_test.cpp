@@ -5,6 +5,7 @@
 #include "tests/printing/preview_books.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
+#include "tests/support/print_server.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -236,6 +237,38 @@ TEST_F(print_commands, a_failed_print_is_reported_once_and_never_reads_done)
     vx::test::expect_box("错误", why, 1);
     vx::test::click(vx::test::find("pb_1"));
     EXPECT_EQ(panel.stat.xinxi.text(), why);
+}
+
+// The print system's words for what kept the queue from printing reach the preview's status and box.
+TEST_F(print_commands, a_print_that_the_queue_cannot_take_is_reported_in_its_words)
+{
+    if (!vx::test::print_server::installed())
+        GTEST_SKIP() << "no print server on this machine";
+    vx::test::print_server server;
+    ASSERT_TRUE(server.started()) << server.trouble().toStdString();
+    panel.printdw.set_print_destination({.printer = server.queue});
+    const struct {
+        const char* change;
+        std::function<bool(vx::test::print_server&)> make;
+        QString why;
+    } changes[] = {
+        {"refuses jobs", &vx::test::print_server::reject_jobs, "打印机收费票据不接受打印任务!"},
+        {"is paused", &vx::test::print_server::pause_queue, "打印机收费票据已暂停, 没有打印!"},
+        {"is deleted", &vx::test::print_server::delete_queue, "找不到打印机收费票据!"},
+        {"has its server stopped", &vx::test::print_server::stop, "打印服务没有响应, 没有打印到收费票据!"},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        ASSERT_TRUE(c.make(server)) << server.trouble().toStdString();
+        wait_for_keys_in("printpanel");
+        vx::test::expect_box("提示", ready, 1);
+        vx::test::expect_box("错误", c.why, 1);
+        vx::test::click(vx::test::find("pb_1"));
+        vx::test::expect_no_more_boxes();
+        EXPECT_EQ(panel.stat.xinxi.text(), c.why);
+        ASSERT_TRUE(server.bring_back()) << server.trouble().toStdString();
+    }
+    EXPECT_FALSE(QDir(printouts).exists());
 }
 
 TEST_F(print_commands, save_as_writes_text_or_a_spreadsheet_by_the_last_three_letters_of_the_name)

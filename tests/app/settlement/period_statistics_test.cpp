@@ -4,6 +4,7 @@
 #include "tests/app/support/settlement_books.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/pdf_reading.h"
+#include "tests/support/print_server.h"
 
 #include <QDir>
 
@@ -166,6 +167,27 @@ TEST_F(period_statistics, print_only_after_a_yes_and_state_the_voids_of_a_period
     test::expect_box("错误", "您在打印结帐报表时出现错误,请检查打印机后在结帐记录中重新打印!");
     print_settlement_report(sqlca, voids_only, "请准备好打印机并更换纸张,是否继续?", printouts);
     EXPECT_EQ(QDir(printouts.folder).entryList({"*.pdf"}).size(), 1);
+}
+
+// A report that the queue refuses is one to print again from the settlement records.
+TEST_F(period_statistics, a_report_that_the_queue_refuses_says_to_print_it_again)
+{
+    if (!test::print_server::installed())
+        GTEST_SKIP() << "no print server on this machine";
+    test::print_server server;
+    ASSERT_TRUE(server.started()) << server.trouble().toStdString();
+    ASSERT_TRUE(server.reject_jobs()) << server.trouble().toStdString();
+    const settlement_report day{.begin = at("2026-12-29 09:00:00"),
+                                .end = at("2026-12-29 18:00:00"),
+                                .begin_number = "00000001",
+                                .end_number = "00000002",
+                                .filled_in_by = "管理员",
+                                .title = "标题"};
+    test::expect_box("提示", "请准备好打印机并更换纸张,是否继续?", 1);
+    test::expect_box("错误", "您在打印结帐报表时出现错误,请检查打印机后在结帐记录中重新打印!");
+    print_settlement_report(sqlca, day, "请准备好打印机并更换纸张,是否继续?");
+    test::expect_no_more_boxes();
+    EXPECT_FALSE(QDir("printouts").exists());
 }
 
 } // namespace
