@@ -9,7 +9,7 @@ namespace vx {
 namespace {
 
 // A server that does not answer within this long counts as unreachable: the cashier waits on it.
-constexpr int connect_ms = 3000;
+constexpr int connect_ms = 1000;
 
 struct http_closer {
     void operator()(http_t* http) const { httpClose(http); }
@@ -117,7 +117,8 @@ queue_answer send_pdf(const QString& queue, const QString& title, const QByteArr
                                                                               : queue_trouble::failed);
     }
     const auto cancelled = [&](queue_trouble trouble) {
-        queue_answer answer = failure(trouble);
+        queue_answer answer =
+            trouble == queue_trouble::failed ? failure(trouble) : queue_answer{.trouble = trouble};
         static_cast<void>(cupsCancelJob2(http.get(), name.constData(), job, 0));
         return answer;
     };
@@ -135,7 +136,7 @@ queue_answer send_pdf(const QString& queue, const QString& title, const QByteArr
     case IPP_JSTATE_STOPPED:
     case IPP_JSTATE_CANCELED:
     case IPP_JSTATE_ABORTED:
-        return cancelled(queue_trouble::failed);
+        return cancelled(queue_trouble::not_printed);
     default:
         break;
     }

@@ -16,6 +16,7 @@ enum class queue_trouble {
     rejecting,   ///< it refuses new jobs
     gone,        ///< the server has no queue of that name
     unreachable, ///< no print server answers
+    not_printed, ///< the queue took the job but holds it or ended it unprinted
     failed,      ///< the server answered with another error
 };
 

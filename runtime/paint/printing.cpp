@@ -125,6 +125,7 @@ QString trouble_words(queue_trouble trouble)
         return QStringLiteral("(已不存在)");
     case queue_trouble::unreachable:
         return QStringLiteral("(打印服务没有响应)");
+    case queue_trouble::not_printed:
     case queue_trouble::failed:
         break;
     }
@@ -142,6 +143,8 @@ QString refusal(const queue_answer& answer, const QString& queue)
         return QStringLiteral("找不到打印机%1!").arg(queue);
     case queue_trouble::unreachable:
         return QStringLiteral("打印服务没有响应, 没有打印到%1!").arg(queue);
+    case queue_trouble::not_printed:
+        return QStringLiteral("打印机%1没有打印这项任务, 已将它撤销!").arg(queue);
     case queue_trouble::none:
     case queue_trouble::failed:
         break;

@@ -239,7 +239,8 @@ TEST_F(print_commands, a_failed_print_is_reported_once_and_never_reads_done)
     EXPECT_EQ(panel.stat.xinxi.text(), why);
 }
 
-// The print system's words for what kept the queue from printing reach the preview's status and box.
+// The print system's words for what kept the queue from printing reach the preview's status and box,
+// and a job that the queue would hold is taken back.
 TEST_F(print_commands, a_print_that_the_queue_cannot_take_is_reported_in_its_words)
 {
     if (!vx::test::print_server::installed())
@@ -254,6 +255,7 @@ TEST_F(print_commands, a_print_that_the_queue_cannot_take_is_reported_in_its_wor
     } changes[] = {
         {"refuses jobs", &vx::test::print_server::reject_jobs, "打印机收费票据不接受打印任务!"},
         {"is paused", &vx::test::print_server::pause_queue, "打印机收费票据已暂停, 没有打印!"},
+        {"holds its jobs", &vx::test::print_server::hold_jobs, "打印机收费票据没有打印这项任务, 已将它撤销!"},
         {"is deleted", &vx::test::print_server::delete_queue, "找不到打印机收费票据!"},
         {"has its server stopped", &vx::test::print_server::stop, "打印服务没有响应, 没有打印到收费票据!"},
     };
@@ -266,6 +268,7 @@ TEST_F(print_commands, a_print_that_the_queue_cannot_take_is_reported_in_its_wor
         vx::test::click(vx::test::find("pb_1"));
         vx::test::expect_no_more_boxes();
         EXPECT_EQ(panel.stat.xinxi.text(), c.why);
+        EXPECT_EQ(server.waiting_jobs(), 0) << "nothing comes out later on top of the print done again";
         ASSERT_TRUE(server.bring_back()) << server.trouble().toStdString();
     }
     EXPECT_FALSE(QDir(printouts).exists());

@@ -170,6 +170,11 @@ bool print_server::pause_queue()
     return run("cupsdisable", {queue});
 }
 
+bool print_server::hold_jobs()
+{
+    return run("lpadmin", {"-p", queue, "-o", "job-hold-until-default=indefinite"});
+}
+
 bool print_server::delete_queue()
 {
     return run("lpadmin", {"-x", queue});
@@ -191,7 +196,7 @@ bool print_server::bring_back()
     const QDir here(folder_.path());
     return (server_.state() == QProcess::Running || start()) &&
            run("lpadmin", {"-p", queue, "-E", "-v", "file://" + here.filePath("printed.pdf"), "-P",
-                           here.filePath("form.ppd")}) &&
+                           here.filePath("form.ppd"), "-o", "job-hold-until-default=no-hold"}) &&
            run("lpadmin", {"-d", queue});
 }
 

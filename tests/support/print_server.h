@@ -31,6 +31,8 @@ public:
     [[nodiscard]] bool reject_jobs();
     [[nodiscard]] bool accept_jobs();
     [[nodiscard]] bool pause_queue();
+    /// Makes the queue hold every new job until someone releases it.
+    [[nodiscard]] bool hold_jobs();
     [[nodiscard]] bool delete_queue();
     /// Ends the server's process, as a server that was shut down or crashed.
     [[nodiscard]] bool stop();

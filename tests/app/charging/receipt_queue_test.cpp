@@ -1,6 +1,7 @@
 // Receipts charged at a desk whose printer is a queue of a real print server: the form comes out of
 // the queue, and a queue that cannot take it tells the cashier that the receipt is stored.
 
+#include "runtime/paint/printing.h"
 #include "tests/app/support/charging_desk.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/pdf_reading.h"
@@ -26,6 +27,8 @@ protected:
             GTEST_SKIP() << "no print server on this machine";
         server.emplace();
         ASSERT_TRUE(server->started()) << server->trouble().toStdString();
+        // The desk learns its printer as the main frame's status bar asks at the sign-in.
+        static_cast<void>(vx::next_print_place());
     }
 
     std::optional<print_server> server;

@@ -6,6 +6,8 @@
 #include "tests/app/shell/main_frame_fixture.h"
 #include "tests/support/print_server.h"
 
+#include <QDir>
+
 #include <functional>
 
 namespace {
