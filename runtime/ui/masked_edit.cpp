@@ -1,5 +1,6 @@
 #include "runtime/ui/masked_edit.h"
 
+#include "runtime/ui/qt/key_watch.h"
 #include "runtime/ui/qt/spin_buttons.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ protected:
             apply(next);
             event->accept();
             if (skip)
-                owner_.send_key(key::tab);
+                qt::move_on_by_itself(*this);
             return;
         } else {
             QLineEdit::keyPressEvent(event);

@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QSaveFile>
 #include <QTest>
 
@@ -307,6 +309,32 @@ TEST_F(print_commands, save_as_writes_text_or_a_spreadsheet_by_the_last_three_le
     // Cancelled, nothing is saved and nothing said.
     vx::test::expect_save_dialog({});
     vx::test::click(vx::test::find("pb_6"));
+}
+
+// The file dialog answers its own keys: Enter in its name field saves, and the preview's default
+// button, 打印, stays out of it.
+TEST_F(print_commands, enter_in_the_save_dialog_saves_without_the_print_question)
+{
+    const QString path = folder.filePath("day.TXT");
+    QStringList boxes;
+    vx::test::answer_modals_with([&](QWidget& shown) {
+        if (auto* box = qobject_cast<QMessageBox*>(&shown)) {
+            boxes << box->text();
+            return;
+        }
+        auto* name = shown.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        shown.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &shown; }));
+        name->setFocus();
+        vx::test::type(path);
+        vx::test::press(Qt::Key_Return);
+    });
+    wait_for_keys_in("printpanel");
+    vx::test::click(vx::test::find("pb_6"));
+    vx::test::answer_modals_with(nullptr);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" / ").toStdString();
+    EXPECT_TRUE(QFile::exists(path));
 }
 
 TEST_F(print_commands, a_failed_save_is_reported)

@@ -13,11 +13,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace vx {
 
@@ -122,6 +124,34 @@ unsigned to_flags(Qt::KeyboardModifiers held)
     return flags;
 }
 
+/// A key of Shift, Control, Alt or the like alone, which types nothing.
+bool modifier_alone(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// Whether the widget lies in a top-level widget of the toolkit's own (a file dialog, a popup)
+/// that was opened over a window, rather than on the window itself.
+bool in_toolkit_dialog(const QWidget& receiver)
+{
+    for (const QWidget* w = &receiver; w; w = w->parentWidget()) {
+        if (w->property("vx_window").isValid())
+            return false;
+        if (w->isWindow())
+            return true;
+    }
+    return false;
+}
+
 /// The letter that a key event stands for as an access key.
 QChar letter_of(const QKeyEvent& event)
 {
@@ -138,6 +168,11 @@ class key_watch : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override;
     static inline QWidget* sending = nullptr;
+    /// The control that the focus last moved to by itself, until a key is pressed or the focus
+    /// goes elsewhere.
+    static inline control* moved_to_by_itself = nullptr;
+    /// Keys and input-method texts taken so far, sent ones included.
+    static inline unsigned long keys_seen = 0;
 
 private:
     static bool key_pressed(QWidget& receiver, QKeyEvent& event);
@@ -162,6 +197,12 @@ bool key_watch::eventFilter(QObject* watched, QEvent* event)
             return false;
         return key_pressed(*receiver, *static_cast<QKeyEvent*>(event));
     }
+    case QEvent::InputMethod:
+        if (!static_cast<QInputMethodEvent*>(event)->commitString().isEmpty()) {
+            moved_to_by_itself = nullptr;
+            ++keys_seen;
+        }
+        return false;
     case QEvent::FocusIn:
         focus_in(*receiver);
         return false;
@@ -175,14 +216,23 @@ bool key_watch::eventFilter(QObject* watched, QEvent* event)
 
 bool key_watch::key_pressed(QWidget& receiver, QKeyEvent& event)
 {
+    if (modifier_alone(event))
+        return false;
+    ++keys_seen;
+    control* const arrived_by_itself = std::exchange(moved_to_by_itself, nullptr);
     if (auto* box = qobject_cast<QMessageBox*>(receiver.window()))
         return message_box_key(*box, event);
+    if (in_toolkit_dialog(receiver))
+        return false;
     window* in = window_registry::of_widget(&receiver);
     if (!in || !in->is_open())
         return false;
     control* focused = control::owner_of(&receiver);
     const key pressed = to_key(event.key());
     const unsigned flags = to_flags(event.modifiers());
+    if (focused && focused == arrived_by_itself && pressed == key::enter &&
+        !(event.modifiers() & ~Qt::KeypadModifier))
+        return true;
     if (focused) {
         long taken = 0;
         dispatch([&] { taken = focused->keydown(pressed, flags); });
@@ -316,6 +366,8 @@ bool key_watch::move_focus(window& in, control* from, bool forward)
 void key_watch::focus_in(QWidget& receiver)
 {
     control* gained = control::owner_of(&receiver);
+    if (gained != moved_to_by_itself)
+        moved_to_by_itself = nullptr;
     if (!gained || gained->focused_)
         return;
     gained->focused_ = true;
@@ -342,6 +394,15 @@ void qt::install_key_watch()
     watch = new key_watch;
     watch->setParent(qApp);
     qApp->installEventFilter(watch);
+}
+
+void qt::move_on_by_itself(QWidget& from)
+{
+    const unsigned long before = key_watch::keys_seen;
+    send_key(from, key::tab, 0);
+    // Only the Tab itself went through.
+    if (key_watch::keys_seen == before + 1)
+        key_watch::moved_to_by_itself = control::owner_of(QApplication::focusWidget());
 }
 
 bool qt::send_key(QWidget& to, key pressed, unsigned flags)

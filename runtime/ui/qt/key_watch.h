@@ -14,8 +14,19 @@ namespace vx::qt {
 ///  - Enter clicks the window's default button, after an edit has finished, and a focused button
 ///    only where it is that default; Space and the access key press a focused button;
 ///    Escape clicks the cancel button;
-///  - focus changes raise `getfocus`, `losefocus` and an edit's `modified`.
+///  - focus changes raise `getfocus`, `losefocus` and an edit's `modified`;
+///  - an Enter right after the focus moved on by itself, with nothing typed in between, is taken
+///    and does nothing: it ends a field that has already ended (move_on_by_itself);
+///  - keys in a dialog or popup of the toolkit's own, opened over a window (a file dialog, a
+///    list's drop-down), are that dialog's: the window's tab stops, access letters and default
+///    button are the window's alone.
 void install_key_watch();
+
+/// Moves the focus on from `from` as Tab does, without a key of its own, as a mask that fills
+/// moves on. The cashier ends every field with Enter, so the Enter that follows must not move a
+/// second time and carry the next text into the field after; a key answered on the way (a notice
+/// that the move raised) ends that.
+void move_on_by_itself(QWidget& from);
 
 /// Delivers a key to a widget as if typed, through the same rules. Answers whether it was taken.
 bool send_key(QWidget& to, key pressed, unsigned flags);

@@ -92,6 +92,27 @@ TEST_F(uo_shoufeiqingkuang_test, ties_each_end_of_the_period_to_a_receipt)
     EXPECT_EQ(field("sle_1"), "") << "no receipt from a time after every receipt";
 }
 
+// A cashier ends every field with Enter, also a time whose last digit has already moved the cursor
+// on: that Enter must leave the cursor where the time sent it, so that the end time is typed into
+// 截止时间 and the start number stays.
+TEST_F(uo_shoufeiqingkuang_test, an_enter_after_a_time_that_moved_on_by_itself_stays_put)
+{
+    test::find("em_1")->setFocus();
+    test::type("20261229053000");
+    test::press(Qt::Key_Return);
+    EXPECT_EQ(test::focused_control(), "em_2");
+    test::type("20261229073000");
+    test::press(Qt::Key_Return);
+    EXPECT_EQ(test::focused_control(), "sle_1");
+    EXPECT_EQ(field("em_2"), "2026-12-29 07:30:00");
+    EXPECT_EQ(field("sle_1"), "00000002");
+    EXPECT_EQ(field("sle_2"), "00000003");
+    test::press(Qt::Key_Return);
+    EXPECT_EQ(test::focused_control(), "sle_2") << "a second Enter moves on";
+    command('C');
+    EXPECT_EQ(list("zf").row_count(), 2);
+}
+
 TEST_F(uo_shoufeiqingkuang_test, lists_charged_and_voided_receipts_only_with_every_field_filled)
 {
     fill("em_1", "20261229050000");
