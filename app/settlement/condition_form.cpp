@@ -9,18 +9,23 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace desk {
 
 namespace {
 
-const std::map<QString, condition_column> columns{
+// In the order the operator fills them in, which is also the order in which they take the keys.
+const std::vector<std::pair<QString, condition_column>> fields{
     {"bshijian", condition_column::begin},
     {"eshijian", condition_column::end},
     {"bbianhao", condition_column::begin_number},
     {"ebianhao", condition_column::end_number},
 };
+const std::map<QString, condition_column> columns(fields.begin(), fields.end());
 
 std::optional<datetime> moment_of(const value& held)
 {
@@ -87,6 +92,25 @@ void condition_form::propose()
     } else {
         switch_way(static_cast<int>(get_item(1, u"fangshi").to_integer().value_or(1)));
     }
+    focus_field(std::nullopt);
+}
+
+void condition_form::focus_field(std::optional<condition_column> column)
+{
+    const auto takes_keys = [this](const QString& name) {
+        const int number = store().definition().column_number(name);
+        return number > 0 && editable(1, number);
+    };
+    const auto named = std::find_if(fields.begin(), fields.end(), [&](const auto& field) {
+        return column == field.second && takes_keys(field.first);
+    });
+    const auto first =
+        named != fields.end() ? named : std::find_if(fields.begin(), fields.end(), [&](const auto& field) {
+            return takes_keys(field.first);
+        });
+    if (first != fields.end())
+        static_cast<void>(set_column(first->first));
+    set_focus();
 }
 
 condition_row condition_form::row() const
@@ -195,7 +219,26 @@ long condition_form::itemchanged(int row, const dwobject& dwo, const QString& da
         return 0;
     }
     const auto column = columns.find(dwo.name.toLower());
-    return column == columns.end() ? 0 : check(column->second, data);
+    if (column == columns.end())
+        return 0;
+    const long refused = check(column->second, data);
+    refused_by_check_ = refused != 0;
+    return refused;
+}
+
+long condition_form::itemerror(int row, const dwobject& dwo, const QString& data)
+{
+    qor_datawindow::itemerror(row, dwo, data);
+    if (std::exchange(refused_by_check_, false))
+        return 1;
+    const auto column = columns.find(dwo.name.toLower());
+    if (column == columns.end())
+        return 1;
+    if (column->second == condition_column::begin)
+        message_box("提示", wrong_begin_time);
+    else if (column->second == condition_column::end)
+        message_box("提示", wrong_end_time);
+    return 1;
 }
 
 // The editor's button is still being pressed: the way is taken once that press is over, unless leaving

@@ -23,13 +23,19 @@ public:
 
     void constructor() override;
     long itemchanged(int row, const dwobject& dwo, const QString& data) override;
+    /// A time or month that is no such thing (half typed) is refused with the notice of its field, as a
+    /// value the books refuse is; one that a check refused has said why already.
+    long itemerror(int row, const dwobject& dwo, const QString& data) override;
     void editchanged(int row, const dwobject& dwo, const QString& data) override;
     long keydown(key pressed, unsigned flags) override;
 
     /// The row as it stands.
     condition_row row() const;
-    /// Proposes anew, as when it was made, after a settlement of its kind has left the books.
+    /// Proposes anew, as when it was made, after a settlement of its kind has left the books; the keys
+    /// then go into the first field the operator types.
     void propose();
+    /// Puts the keys into the field, or where it is protected, into the first field the operator types.
+    void focus_field(std::optional<condition_column> column);
 
 private:
     /// The way of settling switched to 1 (by time) or 2 (by invoice number): the fields of that way
@@ -42,6 +48,8 @@ private:
     void protect(const char* column, bool protected_);
 
     const settlement_kind& kind_;
+    /// The value that `itemchanged` has just refused, whose notice has shown.
+    bool refused_by_check_ = false;
     /// Runs what waits for the current event to end; goes with the form.
     QObject later_;
 };

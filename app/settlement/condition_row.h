@@ -24,6 +24,21 @@ struct condition_row {
 
 enum class condition_column { begin, end, begin_number, end_number };
 
+/// The first field of the row left empty, in the order the operator fills them: the times, then the
+/// numbers. Nothing for a complete row.
+inline std::optional<condition_column> first_empty(const condition_row& row)
+{
+    if (!row.begin)
+        return condition_column::begin;
+    if (!row.end)
+        return condition_column::end;
+    if (!row.begin_number)
+        return condition_column::begin_number;
+    if (!row.end_number)
+        return condition_column::end_number;
+    return std::nullopt;
+}
+
 /// How the books answer a value, a settle or a deletion.
 enum class verdict {
     accepted,

@@ -53,6 +53,7 @@ void settlement_run_panel::settle()
     const settlement_plan plan = plan_settlement(sqlca, kind_, row);
     if (plan.verdict != verdict::accepted) {
         tell(plan.verdict, plan.notice);
+        form.focus_field(plan.field);
         return;
     }
     const auto answer = ask_settlement_date(
@@ -66,6 +67,7 @@ void settlement_run_panel::settle()
     const settlement_outcome stored = desk::settle(sqlca, kind_, row, *flag, shoufeirenyuan);
     if (stored.verdict != verdict::accepted) {
         tell(stored.verdict, stored.notice);
+        form.focus_field(stored.field);
         return;
     }
     tongji.retrieve({stored.row.begin, stored.row.end});

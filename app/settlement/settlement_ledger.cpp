@@ -111,7 +111,8 @@ lookup<std::int64_t> voided_receipts(transaction& books, datetime begin, datetim
 settlement_plan plan_settlement(transaction& books, const settlement_kind& kind, const condition_row& row)
 {
     if (!row.complete())
-        return {.verdict = verdict::refused, .notice = settlement_notice::incomplete};
+        return {
+            .verdict = verdict::refused, .notice = settlement_notice::incomplete, .field = first_empty(row)};
     settlement_row entry;
     if (!read_period(books, kind, row, entry))
         return {};
@@ -125,13 +126,14 @@ settlement_outcome settle(transaction& books, const settlement_kind& kind, const
                           const QString& flag, const QString& operator_name)
 {
     if (!row.complete())
-        return {.verdict = verdict::refused, .notice = settlement_notice::incomplete};
+        return {
+            .verdict = verdict::refused, .notice = settlement_notice::incomplete, .field = first_empty(row)};
     if (flag.size() != kind.flag_length || !first_day_of_flag(flag))
         return {};
 
     settlement_outcome outcome;
-    const auto refuse = [&outcome](const QString& notice) {
-        outcome = {.verdict = verdict::refused, .notice = notice};
+    const auto refuse = [&outcome](const QString& notice, std::optional<condition_column> field = {}) {
+        outcome = {.verdict = verdict::refused, .notice = notice, .field = field};
         return false;
     };
     const bool stored = atomically(books, [&] {
@@ -153,17 +155,17 @@ settlement_outcome settle(transaction& books, const settlement_kind& kind, const
             return refuse(kind.future_refusal);
         // A day's period starts before it ends, as its conditions check: no stored period runs backwards.
         if (!kind.rolls_up() && (entry.end > now() || entry.end <= entry.begin))
-            return refuse(wrong_end_time);
+            return refuse(wrong_end_time, condition_column::end);
         if (kind.rolls_up()) {
             if (!entry.end_flag.endsWith(kind.closing_lower))
-                return refuse(kind.closing_refusal);
+                return refuse(kind.closing_refusal, condition_column::end);
             for (const auto& [bound, flag] : {std::pair{condition_column::begin, entry.begin_flag},
                                               std::pair{condition_column::end, entry.end_flag}}) {
                 const lookup<QString> omission = left_outside(books, kind, bound, flag);
                 if (omission.failed)
                     return false;
                 if (omission.found)
-                    return refuse(*omission.found);
+                    return refuse(*omission.found, bound);
             }
         }
 

@@ -42,6 +42,8 @@ struct settlement_row {
 struct [[nodiscard]] settlement_plan {
     enum verdict verdict = verdict::failed;
     QString notice;
+    /// The field that a refusal names, where it names one, so that the operator corrects it next.
+    std::optional<condition_column> field;
     /// The period: a day's as its conditions give it, a roll-up's from the start of its first lower
     /// settlement to the end of its last.
     datetime begin{};
@@ -57,6 +59,8 @@ settlement_plan plan_settlement(transaction& books, const settlement_kind& kind,
 struct [[nodiscard]] settlement_outcome {
     enum verdict verdict = verdict::failed;
     QString notice;
+    /// As settlement_plan's.
+    std::optional<condition_column> field;
     settlement_row row; ///< as stored, where accepted
 };
 

@@ -97,6 +97,8 @@ public:
     /// order is above 0. 1 or -1.
     int set_column(int column);
     int set_column(QStringView column);
+    /// Whether the cell takes typing: a column that Tab reaches, visible and not protected in that row.
+    bool editable(int row, int column) const;
     void select_row(int row, bool selected);
     bool is_selected(int row) const;
 
@@ -200,7 +202,6 @@ private:
     int first_column() const;
     /// The next cell that Tab reaches, or nothing where Tab leaves the data window.
     std::optional<std::pair<int, int>> next_cell(bool forward) const;
-    bool editable(int row, int column) const;
     const object_definition* column_object(int column) const;
     /// Lays the editor over the current cell where it can be edited, making one for it as needed, and
     /// drops it where it cannot; it takes the focus where the data window holds it.

@@ -106,5 +106,30 @@ TEST_F(condition_panel_test, enter_moves_on_and_the_buttons_raise_their_letters)
     EXPECT_EQ(shown->raised, (std::vector<QString>{"J", "T"}));
 }
 
+// A time typed halfway is no time: Tab stays in the field, and the field's notice says why.
+TEST_F(condition_panel_test, a_half_typed_time_keeps_the_cell_and_says_why)
+{
+    const struct {
+        const char* column;
+        const QString& notice;
+    } times[] = {{"bshijian", wrong_begin_time}, {"eshijian", wrong_end_time}};
+    for (const auto& each : times) {
+        SCOPED_TRACE(each.column);
+        test::expect_box("提示", first_use);
+        holder* shown = open_holder();
+        condition_form& form = shown->uo_2.tiaojian;
+        ASSERT_EQ(form.set_column(QString(each.column)), 1);
+        test::type("77777770");
+        test::expect_box("提示", each.notice);
+        test::press(Qt::Key_Tab);
+        test::expect_no_more_boxes();
+        test::wait_until_active(*shown);
+        EXPECT_EQ(form.get_column_name(), each.column);
+        EXPECT_TRUE(form.get_text().startsWith("7777-77-70")) << form.get_text().toStdString();
+        close_window(*shown);
+        test::settle();
+    }
+}
+
 } // namespace
 } // namespace desk

@@ -4,6 +4,7 @@
 
 #include "app/common/desk.h"
 #include "app/common/globals.h"
+#include "app/settlement/settlement_ledger.h"
 #include "app/settlement/settlement_sheet.h"
 #include "layout/border_width.h"
 #include "runtime/core/clock.h"
@@ -21,6 +22,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
+
+#include <functional>
 
 namespace desk {
 namespace {
@@ -82,9 +85,14 @@ protected:
     /// modal window that has gone active, or nothing.
     void refocus(control& where)
     {
+        back_to_the_frame();
+        where.set_focus();
+    }
+    /// Gives the keyboard back to the frame, where it goes to the control that had it last.
+    void back_to_the_frame()
+    {
         QApplication::setActiveWindow(test::find("settlement_test_frame")->window());
         test::wait_until_active(*main);
-        where.set_focus();
     }
 
     int printouts() { return static_cast<int>(QDir("printouts").entryList({"*.pdf"}).size()); }
@@ -157,6 +165,59 @@ TEST_F(settlement_sheets, a_first_day_is_typed_settled_printed_refused_again_lis
 
     test::press_access_key('T');
     EXPECT_FALSE(find_window("win_meirijiezhang"));
+}
+
+// The operator types at once: a sheet opens with the keys in the first condition that takes typing, a
+// proposed start being closed, and a refused settle hands them to the field its notice names.
+TEST_F(settlement_sheets, take_the_keys_in_the_first_open_condition_and_after_a_refusal_in_the_field_it_names)
+{
+    clock.set(at("2026-12-29 09:10:00"));
+    charge({line("XCG", "1", "12.5")});
+    clock.set(at("2026-12-29 14:00:00"));
+
+    test::expect_box("提示", first_use);
+    auto* sheet = open_sheet_now<win_meirijiezhang>();
+    ASSERT_NE(sheet, nullptr);
+    condition_form& form = sheet->uo().conditions().tiaojian;
+    EXPECT_EQ(test::focused_control(), "tiaojian");
+    EXPECT_EQ(form.get_column_name(), "bshijian");
+    test::type("20261229091000");
+    test::press(Qt::Key_Return);
+    EXPECT_EQ(form.get_item(1, u"bbianhao"), value("00000001"));
+    test::expect_box("提示", settlement_notice::incomplete);
+    test::press_access_key('J');
+    back_to_the_frame();
+    EXPECT_EQ(test::focused_control(), "tiaojian");
+    EXPECT_EQ(form.get_column_name(), "eshijian");
+    test::type("20261229140000");
+    test::press(Qt::Key_Tab);
+    EXPECT_EQ(form.get_item(1, u"ebianhao"), value("00000001"));
+    test::press_access_key('T');
+    test::expect_no_more_boxes();
+
+    // Days and a month settled: the next day and the next month each start where the last ended; no
+    // year yet, whose start the administrator types.
+    store_settlement("20261130", "2026-11-30 08:00:00", "2026-11-30 18:00:00", "00000001", "00000001",
+                     "12.5");
+    store_settlement("202611", "2026-11-01 08:00:00", "2026-11-30 18:00:00", "00000001", "00000001", "12.5",
+                     "20261130", "20261130");
+    store_settlement("20261201", "2026-12-01 08:00:00", "2026-12-01 18:00:00", "00000001", "00000001",
+                     "12.5");
+    const struct {
+        const char* title;
+        std::function<window*()> open;
+        const char* column;
+    } proposed[] = {{"每日结帐", [&] { return open_sheet_now<win_meirijiezhang>(); }, "eshijian"},
+                    {"每月结帐", [&] { return open_sheet_now<win_meiyuejiezhang>(); }, "eshijian"},
+                    {"每年结帐", [&] { return open_sheet_now<win_meinianjiezhang>(); }, "bshijian"}};
+    for (const auto& each : proposed) {
+        SCOPED_TRACE(each.title);
+        auto* opened = dynamic_cast<settlement_sheet*>(each.open());
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(test::focused_control(), "tiaojian");
+        EXPECT_EQ(opened->uo().conditions().tiaojian.get_column_name(), each.column);
+        test::press_access_key('T');
+    }
 }
 
 TEST_F(settlement_sheets, a_month_rolls_its_days_up_and_a_cancelled_find_keeps_the_list)
