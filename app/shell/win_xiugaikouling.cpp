@@ -1,5 +1,6 @@
 #include "app/shell/win_xiugaikouling.h"
 
+#include "app/common/enter_moves_on.h"
 #include "app/common/globals.h"
 #include "app/common/save.h"
 #include "app/shell/frame_paint.h"
@@ -57,6 +58,12 @@ win_xiugaikouling::win_xiugaikouling()
         button->set_tab_order(tab_order);
         button->set_picture_name(picture);
     }
+}
+
+long win_xiugaikouling::password_field::keydown(vx::key pressed, unsigned flags)
+{
+    single_line_edit::keydown(pressed, flags);
+    return desk::enter_moves_on(*this, pressed);
 }
 
 void win_xiugaikouling::confirm()

@@ -101,6 +101,27 @@ TEST_F(change_password, stores_the_new_password_which_counts_at_once)
     EXPECT_TRUE(desk::password_matches(stored(), ""));
 }
 
+// Typed top to bottom as the sign-in is: each Enter ends a field and moves on, the last one confirms.
+TEST_F(change_password, enter_moves_from_field_to_field_and_then_confirms)
+{
+    in_window([&] {
+        vx::test::type(administrator_password);
+        vx::test::press(Qt::Key_Return);
+        vx::test::type("new-1");
+        vx::test::press(Qt::Key_Return);
+        vx::test::type("new-1");
+        vx::test::press(Qt::Key_Return);
+        EXPECT_EQ(vx::test::focused_control(), "pb_1");
+        EXPECT_EQ(text_of("sle_1"), administrator_password);
+        EXPECT_EQ(text_of("sle_2"), "new-1");
+        EXPECT_EQ(text_of("sle_3"), "new-1");
+        vx::test::expect_box("提示", "您的新口令已经修改成功!");
+        vx::test::press(Qt::Key_Return);
+        take_keyboard(*shown);
+    });
+    EXPECT_TRUE(desk::password_matches(stored(), "new-1"));
+}
+
 TEST_F(change_password, that_touches_no_row_fails_and_keeps_the_old_password)
 {
     // Someone deleted the operator's row meanwhile.
