@@ -28,9 +28,16 @@ long maintenance_list::keydown(vx::key pressed, unsigned flags)
     return enter_as_tab_ ? enter_moves_on(*this, pressed) : 0;
 }
 
-void maintenance_list::add_row()
+// The keys go straight into the new row: from the button they would take Tabs to reach it, and then
+// land in whichever column was current last.
+int maintenance_list::add_row(QStringView first_typed)
 {
-    scroll_to_row(insert_row(0));
+    const int row = insert_row(0);
+    scroll_to_row(row);
+    if (set_row(row) == 1)
+        static_cast<void>(set_column(first_typed));
+    set_focus();
+    return row;
 }
 
 void maintenance_list::delete_current_row(const QString& question)

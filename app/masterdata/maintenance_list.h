@@ -15,8 +15,9 @@ public:
     void constructor() override;
     long keydown(vx::key pressed, unsigned flags) override;
 
-    /// Adds an empty row at the end and brings it into view; the cashier fills it in and saves.
-    void add_row();
+    /// Adds an empty row at the end, brings it into view and puts the keys into its `first_typed`
+    /// column, the first one the administrator fills in. Answers the row.
+    int add_row(QStringView first_typed);
     /// Where a row is current, asks `question` (yes or no) and, at yes, deletes that row, to be saved
     /// with the rest; nothing where no row is current.
     void delete_current_row(const QString& question);

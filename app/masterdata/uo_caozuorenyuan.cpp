@@ -89,10 +89,9 @@ void uo_caozuorenyuan::operator_list::buttonclicked(int row, long actionreturnco
 // Each new operator's password is hashed with a salt of its own.
 void uo_caozuorenyuan::operator_list::add()
 {
-    const int row = insert_row(0);
+    const int row = add_row(u"编号");
     if (const auto hash = hash_password(settings_in_use().initial_password))
         (void)set_item(row, u"口令", *hash);
-    scroll_to_row(row);
 }
 
 void uo_caozuorenyuan::operator_list::remove_current()

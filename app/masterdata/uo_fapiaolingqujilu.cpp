@@ -65,7 +65,7 @@ void uo_fapiaolingqujilu::constructor()
 void uo_fapiaolingqujilu::command(const QString& code)
 {
     if (code == "Z")
-        lp.add_row();
+        static_cast<void>(lp.add_row(u"起始编号"));
     else if (code == "S")
         remove_current();
     else if (code == "B")

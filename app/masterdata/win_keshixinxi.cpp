@@ -44,7 +44,7 @@ void win_keshixinxi::move(int xpos, int ypos)
 void win_keshixinxi::command(const QString& code)
 {
     if (code == "Z") {
-        dw_1.add_row();
+        static_cast<void>(dw_1.add_row(u"科室代码"));
     } else if (code == "S") {
         dw_1.delete_current_row("您确认要删除当前选择的科室信息吗?");
     } else if (code == "B") {

@@ -41,7 +41,7 @@ win_shoufeixiangmu::win_shoufeixiangmu()
 void win_shoufeixiangmu::command(const QString& code)
 {
     if (code == "Z") {
-        dw_1.add_row();
+        static_cast<void>(dw_1.add_row(u"收费代码"));
     } else if (code == "S") {
         dw_1.delete_current_row("您确认要删除当前选择收费项目吗?");
     } else if (code == "B") {

@@ -43,9 +43,7 @@ TEST_F(departments_window, adds_and_deletes_departments_and_writes_them_on_save)
         type("02");
         press(Qt::Key_Tab);
         type("内科");
-        press_access_key('Z');
-        window.dw_1.set_focus();
-        press(Qt::Key_Tab, Qt::ShiftModifier); // the new row is current in the column last edited
+        press_access_key('Z'); // the keys go into the new row's code, not the column last edited
         type("03");
         press(Qt::Key_Tab);
         type("外科");
