@@ -181,6 +181,7 @@ private:
     static void press_access(window& in, QChar letter);
     static command_button* find_button(control_host& host, bool want_default);
     static bool move_focus(window& in, control* from, bool forward);
+    static bool switch_pane(window& in);
     static void focus_in(QWidget& receiver);
     static void focus_out(QWidget& receiver, Qt::FocusReason reason);
 };
@@ -254,6 +255,8 @@ bool key_watch::key_pressed(QWidget& receiver, QKeyEvent& event)
         }
         return false;
     }
+    if (pressed == key::f6 && !event.modifiers())
+        return switch_pane(*in);
     if (pressed == key::tab && plain) {
         const bool forward = event.key() != Qt::Key_Backtab && !(event.modifiers() & Qt::ShiftModifier);
         return move_focus(*in, focused, forward);
@@ -360,6 +363,31 @@ bool key_watch::move_focus(window& in, control* from, bool forward)
     else
         next = at == stops.begin() ? stops.back() : *std::prev(at);
     next->widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool key_watch::switch_pane(window& in)
+{
+    if (in.type() == window_type::sheet) {
+        if (window* frame = in.parent_window()) {
+            const std::vector<control*> stops = qt::tab_stops(*frame);
+            if (!stops.empty())
+                stops.front()->widget()->setFocus(Qt::OtherFocusReason);
+        }
+        return true;
+    }
+    window* front = window_registry::active();
+    if (!front || front->type() != window_type::sheet || front->parent_window() != &in)
+        return true;
+    QWidget* const sheet = window_registry::client(*front);
+    QWidget* const last = sheet->focusWidget();
+    if (last && sheet->isAncestorOf(last) && last->isVisible() && last->isEnabled()) {
+        last->setFocus(Qt::OtherFocusReason);
+    } else {
+        const std::vector<control*> stops = qt::tab_stops(*front);
+        if (!stops.empty())
+            stops.front()->widget()->setFocus(Qt::OtherFocusReason);
+    }
     return true;
 }
 

@@ -11,6 +11,8 @@ namespace vx::qt {
 ///  - Alt with a letter presses, at once, the control with that access key in the window that has
 ///    the focus (a sheet before its frame), and in a message box the letter alone does;
 ///  - Tab and Shift+Tab go through the window's tab stops (qt/tab_stops.h);
+///  - F6 moves the keyboard from a sheet to its frame's first tab stop (the desk's function list),
+///    and from the frame back to the sheet in front, to the control that had it last there;
 ///  - Enter clicks the window's default button, after an edit has finished, and a focused button
 ///    only where it is that default; Space and the access key press a focused button;
 ///    Escape clicks the cancel button;

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -95,6 +96,29 @@ TEST_F(main_frame, the_arrows_move_the_marker_and_enter_opens_the_function_a_cli
     EXPECT_EQ(vx::test::focused_control(), "gongneng");
     vx::test::press(Qt::Key_Down);
     EXPECT_EQ(frame->gongneng.get_row(), 3);
+}
+
+// F6 switches the keyboard between the function list and the sheet in front, as desktop programs
+// switch panes: back in the sheet, the cursor is where it was left.
+TEST_F(main_frame, f6_moves_the_keyboard_between_the_function_list_and_the_sheet_in_front)
+{
+    open_as(right::cashier);
+    vx::test::press(Qt::Key_F6);
+    EXPECT_EQ(vx::test::focused_control(), "gongneng") << "no sheet: the list keeps it";
+    vx::test::press(Qt::Key_Down);
+    vx::test::press(Qt::Key_Return);
+    ASSERT_NE(vx::find_window("win_shoufeiqingkuang"), nullptr);
+    EXPECT_EQ(vx::test::focused_control(), "em_1");
+    vx::test::press(Qt::Key_Tab);
+    EXPECT_EQ(vx::test::focused_control(), "em_2");
+    vx::test::press(Qt::Key_F6);
+    EXPECT_EQ(vx::test::focused_control(), "gongneng");
+    vx::test::press(Qt::Key_Down);
+    EXPECT_EQ(frame->gongneng.get_row(), 3) << "the list answers its keys";
+    vx::test::press(Qt::Key_F6);
+    EXPECT_EQ(vx::test::focused_control(), "em_2");
+    vx::test::type("2026");
+    EXPECT_TRUE(vx::test::find<QLineEdit>("em_2")->text().startsWith("2026"));
 }
 
 // A function whose window is open already brings it to the front: its opening, which finds no book
