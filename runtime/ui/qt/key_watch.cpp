@@ -16,6 +16,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -168,9 +169,9 @@ class key_watch : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override;
     static inline QWidget* sending = nullptr;
-    /// The control that the focus last moved to by itself, until a key is pressed or the focus
-    /// goes elsewhere.
-    static inline control* moved_to_by_itself = nullptr;
+    /// The widget that the focus last moved to by itself, until a key is pressed or the focus goes
+    /// elsewhere.
+    static inline QPointer<QWidget> moved_to_by_itself;
     /// Keys and input-method texts taken so far, sent ones included.
     static inline unsigned long keys_seen = 0;
 
@@ -220,7 +221,7 @@ bool key_watch::key_pressed(QWidget& receiver, QKeyEvent& event)
     if (modifier_alone(event))
         return false;
     ++keys_seen;
-    control* const arrived_by_itself = std::exchange(moved_to_by_itself, nullptr);
+    const QWidget* const arrived_by_itself = std::exchange(moved_to_by_itself, nullptr);
     if (auto* box = qobject_cast<QMessageBox*>(receiver.window()))
         return message_box_key(*box, event);
     if (in_toolkit_dialog(receiver))
@@ -231,7 +232,7 @@ bool key_watch::key_pressed(QWidget& receiver, QKeyEvent& event)
     control* focused = control::owner_of(&receiver);
     const key pressed = to_key(event.key());
     const unsigned flags = to_flags(event.modifiers());
-    if (focused && focused == arrived_by_itself && pressed == key::enter &&
+    if (focused && &receiver == arrived_by_itself && pressed == key::enter &&
         !(event.modifiers() & ~Qt::KeypadModifier))
         return true;
     if (focused) {
@@ -394,7 +395,7 @@ bool key_watch::switch_pane(window& in)
 void key_watch::focus_in(QWidget& receiver)
 {
     control* gained = control::owner_of(&receiver);
-    if (gained != moved_to_by_itself)
+    if (&receiver != moved_to_by_itself)
         moved_to_by_itself = nullptr;
     if (!gained || gained->focused_)
         return;
@@ -430,7 +431,7 @@ void qt::move_on_by_itself(QWidget& from)
     send_key(from, key::tab, 0);
     // Only the Tab itself went through.
     if (key_watch::keys_seen == before + 1)
-        key_watch::moved_to_by_itself = control::owner_of(QApplication::focusWidget());
+        key_watch::moved_to_by_itself = QApplication::focusWidget();
 }
 
 bool qt::send_key(QWidget& to, key pressed, unsigned flags)
