@@ -6,12 +6,22 @@ namespace {
 
 const QString digits = "零壹贰叁肆伍陆柒捌玖";
 const QString places = "仟佰拾";
-const QString groups[] = {"", "万", "亿", "万亿"};
+const QString groups[] = {"", "万"};
+constexpr std::int64_t yi = 100'000'000;
 
 // The yuan: four digits to a group, each digit with its place; a run of zeros between two digits is
-// one 零, and zeros at the end of a group, or a group of zeros, are not written.
+// one 零, and zeros at the end of a group, or a group of zeros, are not written. Beyond 亿 the banks
+// have no group word: the count of 亿 is written out itself, so 10^12 is 壹万亿.
 QString yuan_in_words(std::int64_t yuan)
 {
+    if (yuan >= yi) {
+        const QString above = yuan_in_words(yuan / yi) + "亿";
+        const QString below = QString::number(yuan % yi).rightJustified(8, '0');
+        if (yuan % yi == 0)
+            return above;
+        const bool zero_between = QString::number(yuan / yi).endsWith('0') || below.startsWith('0');
+        return above + (zero_between ? "零" : "") + yuan_in_words(yuan % yi);
+    }
     const QString figure = QString::number(yuan);
     QString words;
     bool zero_pending = false;

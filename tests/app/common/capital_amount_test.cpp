@@ -25,6 +25,13 @@ TEST(capital_amount, follows_the_banks_rule_for_zero)
         {"10010", "壹万零壹拾元整"},
         {"1000000", "壹佰万元整"},
         {"100000001", "壹亿零壹元整"},
+        {"1010000000", "壹拾亿零壹仟万元整"},
+        {"1000000000000", "壹万亿元整"},
+        {"1000100000000", "壹万零壹亿元整"},
+        {"1000000010000", "壹万亿零壹万元整"},
+        {"1200000000005", "壹万贰仟亿零伍元整"},
+        {"10000000000000000", "壹亿亿元整"},
+        {"9223372036854775.07", "玖仟贰佰贰拾叁万叁仟柒佰贰拾亿零叁仟陆佰捌拾伍万肆仟柒佰柒拾伍元零柒分"},
         {"1400.50", "壹仟肆佰元伍角整"},
         {"35.305", "叁拾伍元叁角壹分"},
         {"-35.3", "负叁拾伍元叁角整"},
@@ -33,6 +40,19 @@ TEST(capital_amount, follows_the_banks_rule_for_zero)
     for (const auto& c : cases)
         EXPECT_EQ(fc_xiaoxietodaxie(*decimal::parse(QString::fromUtf8(c.figure))), QString::fromUtf8(c.words))
             << c.figure;
+}
+
+// The banks' list has 万 and 亿 for groups and nothing beyond: a higher word such as 兆 is read as 10^6
+// by some and 10^12 by others, so no amount the desk can hold may need one.
+TEST(capital_amount, writes_every_size_with_the_banks_characters_only)
+{
+    const QString allowed = QString::fromUtf8("零壹贰叁肆伍陆柒捌玖拾佰仟万亿元角分整负");
+    for (std::int64_t power = 1; power <= 10'000'000'000'000'000; power *= 10)
+        for (const std::int64_t yuan : {power, power + 1, power * 9 - 1}) {
+            const QString words = fc_xiaoxietodaxie(*decimal::parse(QString::number(yuan)));
+            for (const QChar character : words)
+                EXPECT_TRUE(allowed.contains(character)) << yuan << " " << words.toStdString();
+        }
 }
 
 } // namespace
