@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vx {
 
@@ -51,11 +52,39 @@ private:
     double height_;
 };
 
+/// Widens the detail objects that show `column` to the widest of its texts, in their own type, so that
+/// a name longer than the list was drawn for shows whole and is not set narrower to fit.
+data_store& widened_to_entries(data_store& rows, const QString& column)
+{
+    const data_object& definition = rows.definition();
+    const int number = definition.column_number(column);
+    QString widths;
+    for (const object_definition& object : definition.objects) {
+        if (number <= 0 || object.band != band::detail || object.kind != object_kind::column ||
+            object.text.compare(column, Qt::CaseInsensitive) != 0)
+            continue;
+        const QFontMetricsF metrics(desk_font(object.font, paint_target::screen));
+        double widest = 0;
+        for (int row = 1; row <= rows.row_count(); ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(rows.item(row, number).text()));
+        // A dot keeps the text off the border on either side.
+        const double needed = std::ceil(widest) + 2;
+        if (needed > dots_x(definition.measure, object.width))
+            widths += QStringLiteral("%1.width=%2 ")
+                          .arg(object.name)
+                          .arg(std::ceil(needed / dots_x(definition.measure, 1)));
+    }
+    if (!widths.isEmpty())
+        (void)rows.modify(widths);
+    return rows;
+}
+
 /// The rows of a child data window, drawn as its detail band.
 class child_choices final : public choice_source {
 public:
     child_choices(data_store& rows, const child_list& list)
-        : rows_(rows), data_column_(rows.definition().column_number(list.data_column)),
+        : rows_(widened_to_entries(rows, list.display_column)),
+          data_column_(rows.definition().column_number(list.data_column)),
           display_column_(rows.definition().column_number(list.display_column)),
           painter_(rows, paint_target::screen)
     {

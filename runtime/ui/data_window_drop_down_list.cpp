@@ -33,9 +33,16 @@ void drop_down_list::open(QWidget& cell, int width, int highlighted)
     QPoint below = cell.mapToGlobal(QPoint(0, cell.height()));
     if (const QScreen* screen = cell.screen(); screen && below.y() + total > screen->geometry().bottom())
         below = cell.mapToGlobal(QPoint(0, -total));
-    // At least as wide as the field, and wide enough for every entry to show whole.
+    // At least as wide as the field, and wide enough for every entry to show whole, up to the screen's
+    // edge: a list that would cross it moves left rather than cut its entries.
     const int needed = static_cast<int>(std::ceil(choices_.width())) + 2 * edge;
-    setGeometry(below.x(), below.y(), std::max({width, needed, 16}), std::max(total, 8));
+    int across = std::max({width, needed, 16});
+    if (const QScreen* screen = cell.screen()) {
+        const QRect room = screen->availableGeometry();
+        across = std::min(across, room.width());
+        below.setX(std::clamp(below.x(), room.left(), room.right() + 1 - across));
+    }
+    setGeometry(below.x(), below.y(), across, std::max(total, 8));
     first_ = 1;
     highlight(std::clamp(highlighted, 0, count));
     show();

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QScreen>
 
 namespace desk {
 namespace {
@@ -86,6 +87,33 @@ TEST_F(uo_shoufei_test, the_department_shows_its_names_whole_while_it_is_edited)
     ASSERT_NE(list, nullptr);
     EXPECT_GE(list->width(), QFontMetricsF(list->font()).horizontalAdvance("体检中心门诊部"));
     EXPECT_GT(list->width(), field->width());
+    press(Qt::Key_Escape);
+}
+
+// A name longer than the list was drawn for still shows whole, in the list's own type: the list drops
+// as wide as its longest name, and stays on the screen.
+TEST_F(uo_shoufei_test, the_department_list_drops_as_wide_as_its_longest_name)
+{
+    const QString longest = "超声影像科（彩色多普勒超声及心电图检查室）";
+    const QString column_full = QString(30, u'检');
+    exec("insert into 科室信息 values ('02', ?)", {vx::value(longest)});
+    exec("insert into 科室信息 values ('03', ?)", {vx::value(column_full)});
+    open_charging();
+    type("张三");
+    press(Qt::Key_Return);
+    ASSERT_EQ(focus(), "fp 科室");
+    // The field stands near the screen's right edge, where a list that wide would cross it.
+    QWidget* field = QApplication::focusWidget();
+    QWidget* top = field->window();
+    const QRect screen = top->screen()->availableGeometry();
+    top->move(top->pos() + QPoint(screen.right() - 200 - field->mapToGlobal(QPoint()).x(), 0));
+    press(Qt::Key_F4);
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    const QFontMetricsF metrics(list->font());
+    for (const QString& name : {longest, column_full})
+        EXPECT_GE(list->width(), metrics.horizontalAdvance(name) + 4) << name.toStdString();
+    EXPECT_TRUE(list->screen()->availableGeometry().contains(list->geometry()));
     press(Qt::Key_Escape);
 }
 
