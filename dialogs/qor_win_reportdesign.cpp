@@ -8,7 +8,8 @@ const bool registered = vx::register_window<qor_win_reportdesign>("qor_win_repor
 
 qor_win_reportdesign::qor_win_reportdesign() : panel_host("报表设计器", {2249, 1668}, "designpanel")
 {
-    // The panel is made wider than the window; the window opens at its own size all the same, and
-    // the panel takes the client area at the first resize.
-    designpanel().set_size(0, 0);
+    // The window's own size cuts the toolbar's last button and the palette's foot: it opens large
+    // enough for every control instead, and the panel takes the client area at the first resize.
+    const vx::extent whole = designpanel().whole_size();
+    designpanel().set_size(whole.width, whole.height);
 }

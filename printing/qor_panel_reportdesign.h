@@ -15,6 +15,10 @@ public:
 
     void constructor() override;
 
+    /// The smallest size, in units, at which every control shows whole: the palette's buttons one
+    /// under the other as it draws them, and beside it the font toolbar up to its last button.
+    vx::extent whole_size() const;
+
     // Made in this order, the panel's control array.
     qor_panel_reportdesign_font uo_3;               ///< font toolbar
     qor_panel_reportdesign_designpanel designpanel; ///< design surface

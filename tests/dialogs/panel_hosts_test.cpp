@@ -79,11 +79,7 @@ TEST_F(panel_hosts, every_size_of_a_host_reaches_its_panel_unchanged_even_below_
     auto& preview = opened<qor_win_print>("qor_win_print");
     auto& designer = opened<qor_win_reportdesign>("qor_win_reportdesign");
     EXPECT_EQ(designer.title(), "报表设计器");
-    // Its panel is made wider than it; it opens at its own size all the same.
     EXPECT_EQ((vx::extent{designer.width(), designer.height()}), (vx::extent{2249, 1668}));
-    EXPECT_LE(designer.client_size().width, 2249);
-    EXPECT_LE(vx::test::find("qor_win_reportdesign")->window()->frameGeometry().width(),
-              vx::x_to_pixels(2249));
     expect_designer_laid_out_in(designer.designpanel(), designer.client_size());
     for (const vx::extent size : {vx::extent{4000, 2500}, vx::extent{900, 600}, vx::extent{2286, 1456}}) {
         SCOPED_TRACE(size.width);
@@ -91,6 +87,30 @@ TEST_F(panel_hosts, every_size_of_a_host_reaches_its_panel_unchanged_even_below_
         expect_preview_laid_out_in(preview.printpanel(), preview.client_size());
         designer.set_size(size.width, size.height);
         expect_designer_laid_out_in(designer.designpanel(), designer.client_size());
+    }
+}
+
+// At its own 2249 × 1668 the font toolbar's last button and the palette's foot would be cut off.
+TEST_F(panel_hosts, the_designer_opens_large_enough_for_every_control_to_show_whole)
+{
+    auto& designer = opened<qor_win_reportdesign>("qor_win_reportdesign");
+    qor_panel_reportdesign& panel = designer.designpanel();
+    expect_designer_laid_out_in(panel, designer.client_size());
+    const QWidget* client = vx::test::find("qor_win_reportdesign");
+    const auto shows_whole = [&](const char* panel_name, const vx::control& shown) {
+        const auto* widget = vx::test::find(panel_name)->findChild<QWidget*>(shown.name());
+        EXPECT_NE(widget, nullptr) << shown.name().toStdString();
+        const QRect at = widget ? QRect(widget->mapTo(client, QPoint(0, 0)), widget->size()) : QRect();
+        EXPECT_TRUE(client->rect().contains(at)) << panel_name << " " << shown.name().toStdString();
+        return at;
+    };
+    for (const vx::control* button : panel.uo_3.controls())
+        shows_whole("uo_3", *button);
+    int below = 0;
+    for (const qor_picturebutton* button : panel.uo_1.buttons()) {
+        const QRect at = shows_whole("uo_1", *button);
+        EXPECT_GE(at.top(), below) << button->name().toStdString();
+        below = at.bottom() + 1;
     }
 }
 
