@@ -85,6 +85,7 @@ int main(int argc, char** argv)
     const std::string table = table_file(argc, argv);
     if (argc != 2 || argv[1] != std::string_view(bench::footprint_option))
         benchmark::Initialize(&argc, argv);
+    vx::read_system_locale_as_chinese();
     QApplication toolkit(argc, argv);
     toolkit.setQuitOnLastWindowClosed(false);
     vx::prepare_toolkit();

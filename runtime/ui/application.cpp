@@ -62,6 +62,7 @@ void report_fault(const std::exception& fault)
 
 int run(application& program, int argc, char** argv)
 {
+    read_system_locale_as_chinese();
     QApplication toolkit(argc, argv);
     toolkit.setQuitOnLastWindowClosed(false);
     prepare_toolkit();

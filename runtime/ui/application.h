@@ -44,10 +44,15 @@ private:
     bool in_systemerror_ = false;
 };
 
+/// Call right before making the QApplication: Qt then reads the system's locale as zh_CN, so that its
+/// own dialogs write dates and sizes as the desk does, whatever the system's locale.
+void read_system_locale_as_chinese();
+
 /// Sets Qt up for the desk: the font mapping (宋体 is shown in WenQuanYi Zen Hei Mono, unhinted), the
 /// Fusion style with a fixed light palette whatever the desktop's theme and a "*" for each character
-/// typed into a password, the Chinese translations of Qt's own dialogs, and the desk's handling of keys
-/// and focus. Needs a QApplication; tests call it too.
+/// typed into a password, zh_CN as the locale and the Chinese translations of Qt's own dialogs, and the
+/// desk's handling of keys and focus. Puts back the environment that read_system_locale_as_chinese()
+/// changed. Needs a QApplication; tests call it too.
 void prepare_toolkit();
 
 /// Makes the QApplication, prepares it, raises `open` with the command line and runs the event loop

@@ -5,7 +5,9 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QStringList>
+#include <QTreeView>
 
 namespace vx {
 
@@ -28,6 +30,11 @@ std::optional<chosen_file> save_file_dialog(const QString& title, const QString&
                       ? filter.description
                       : filter.description + " (" + filter.pattern + ")");
     dialog.setNameFilters(names);
+    // The toolkit's widths cut a kind's and a date's whole text short.
+    if (auto* listing = dialog.findChild<QTreeView*>()) {
+        listing->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+        listing->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const int chosen = std::max(0, static_cast<int>(names.indexOf(dialog.selectedNameFilter())));

@@ -1,17 +1,16 @@
 #include "runtime/ui/application.h"
 
 #include "runtime/paint/picture_library.h"
+#include "runtime/ui/qt/chinese_locale.h"
 #include "runtime/ui/qt/key_watch.h"
 #include "runtime/ui/qt/look.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <QTranslator>
 
 namespace vx {
 
@@ -43,12 +42,8 @@ void prepare_toolkit()
     // Every window of the desk shows the program's own icon in its title bar.
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(load_picture(u"AppIcon!"))));
 
-    static QTranslator* chinese = nullptr;
-    if (!chinese) {
-        chinese = new QTranslator(qApp);
-        if (chinese->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(chinese);
-    }
+    qt::restore_environment();
+    qt::install_chinese_texts();
     qt::install_key_watch();
 }
 

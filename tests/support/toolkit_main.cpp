@@ -38,6 +38,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     standard_handler = qInstallMessageHandler(quiet_platform);
+    vx::read_system_locale_as_chinese();
     QApplication toolkit(argc, argv);
     toolkit.setQuitOnLastWindowClosed(false);
     vx::prepare_toolkit();

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace vx {
@@ -53,7 +54,9 @@ TEST(desk_fonts, a_line_shows_whole_in_an_eighteen_dot_row)
 
 TEST(desk_fonts, names_the_desks_faces)
 {
-    EXPECT_EQ(QFontInfo(desk_font({}, paint_target::screen)).family(), "WenQuanYi Zen Hei Mono");
+    // The desk reads the font database in Chinese, where the face goes by its Chinese name.
+    EXPECT_THAT(QFontInfo(desk_font({}, paint_target::screen)).family().toStdString(),
+                testing::AnyOf("WenQuanYi Zen Hei Mono", "文泉驿等宽正黑"));
     EXPECT_EQ(QFontInfo(desk_font({}, paint_target::paper)).family(), "AR PL UMing CN");
     const QStringList arial = desk_font({.face = "Arial"}, paint_target::paper).families();
     EXPECT_EQ(arial, QStringList({"Arial", "AR PL UMing CN", "WenQuanYi Zen Hei Mono"}));
