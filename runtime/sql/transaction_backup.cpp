@@ -1,3 +1,4 @@
+#include "runtime/core/owner_only.h"
 #include "runtime/sql/connection.h"
 
 #include <QDir>
@@ -55,7 +56,7 @@ bool transaction::backup(const QString& folder)
             QDir().rmdir(each);
         return false;
     };
-    if (!into.mkpath("."))
+    if (!make_owner_only_path(folder))
         return failed("the folder cannot be made");
     const QString target = into.absoluteFilePath(QFileInfo(state.file).fileName());
     QString why;

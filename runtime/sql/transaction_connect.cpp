@@ -1,4 +1,5 @@
 #include "runtime/core/clock.h"
+#include "runtime/core/owner_only.h"
 #include "runtime/sql/connection.h"
 #include "runtime/sql/data_source.h"
 
@@ -72,10 +73,16 @@ bool create_empty(const QString& path, QString& why)
         return false;
     }
     const QString building = reserved.fileName() + ".new";
+    // The engine takes an empty file for an empty database and gives its journal the database's
+    // mode: made here for its owner alone, the books and their journal are the owner's.
+    if (QFile made(building); !made.open(QIODevice::WriteOnly | QIODevice::NewOnly, owner_only)) {
+        why = "the folder cannot be written";
+        return false;
+    }
     {
         sqlite3* raw = nullptr;
-        const int code = sqlite3_open_v2(QFile::encodeName(building).constData(), &raw,
-                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const int code =
+            sqlite3_open_v2(QFile::encodeName(building).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
         const database_handle database(raw);
         // Writing the version gives the file its header, so that it reads as a database.
         if (code != SQLITE_OK ||

@@ -1,8 +1,10 @@
+#include "runtime/core/owner_only.h"
 #include "runtime/sql/transaction.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -47,6 +49,16 @@ TEST_F(backup_test, copies_what_is_committed_into_a_database_of_its_own)
     ASSERT_TRUE(desk.commit());
     ASSERT_TRUE(desk.backup(backups));
     EXPECT_EQ(numbers_in(backups + "/database.db"), (QStringList{"00000001", "00000002"}));
+}
+
+// A backup is the books again: the folders it makes and its copy are the owner's alone.
+TEST_F(backup_test, is_made_for_its_owner_alone)
+{
+    const QString nested = folder.filePath("backups/201005031200");
+    ASSERT_TRUE(desk.backup(nested)) << desk.error_text().toStdString();
+    for (const QString& made : {folder.filePath("backups"), nested, nested + "/database.db"})
+        EXPECT_EQ(QFile::permissions(made) & group_and_others, QFileDevice::Permissions())
+            << made.toStdString();
 }
 
 TEST_F(backup_test, one_that_fails_leaves_the_earlier_copy_as_it_was)

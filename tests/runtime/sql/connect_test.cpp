@@ -1,3 +1,4 @@
+#include "runtime/core/owner_only.h"
 #include "runtime/sql/data_source.h"
 #include "runtime/sql/transaction.h"
 
@@ -69,6 +70,17 @@ TEST_F(connect_test, a_missing_file_is_made_only_when_asked_and_then_holds_what_
     EXPECT_EQ(desk.select_row("PRAGMA journal_mode")[0], value("delete"));
     EXPECT_EQ(desk.select_row("PRAGMA synchronous")[0], value(3));
     EXPECT_EQ(desk.select_row("PRAGMA foreign_keys")[0], value(1));
+}
+
+// The books hold payers' names and amounts; the journal holds the pages a write is changing.
+TEST_F(connect_test, new_books_and_their_journal_are_their_owners_alone)
+{
+    ASSERT_TRUE(desk.connect_to_file(path, transaction::if_missing::create));
+    EXPECT_EQ(QFile::permissions(path) & group_and_others, QFileDevice::Permissions());
+    ASSERT_TRUE(desk.execute("CREATE TABLE 信息 (项目 TEXT, 名称 TEXT)").ok());
+    ASSERT_TRUE(QFile::exists(path + "-journal"));
+    EXPECT_EQ(QFile::permissions(path + "-journal") & group_and_others, QFileDevice::Permissions());
+    ASSERT_TRUE(desk.commit());
 }
 
 TEST_F(connect_test, connect_finds_the_file_through_the_data_source_that_the_parameters_name)

@@ -1,0 +1,21 @@
+#include "runtime/core/owner_only.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace vx {
+
+bool make_owner_only_path(const QString& folder)
+{
+    QStringList missing;
+    for (QString each = QFileInfo(folder).absoluteFilePath(); !QFileInfo::exists(each);
+         each = QFileInfo(each).absolutePath())
+        missing.prepend(each);
+    for (const QString& each : missing)
+        if (!QDir().mkdir(each, owner_only_folder) && !QFileInfo(each).isDir())
+            return false;
+    return QFileInfo(folder).isDir();
+}
+
+} // namespace vx
