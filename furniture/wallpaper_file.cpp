@@ -1,8 +1,9 @@
 #include "furniture/wallpaper_file.h"
 
+#include "runtime/core/file_writer.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -17,7 +18,6 @@ bool provide_wallpaper_file()
     QFile desk_own(built_in_wallpaper);
     if (!desk_own.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile copy(wallpaper_file_name);
-    return copy.open(QIODevice::WriteOnly) && copy.write(desk_own.readAll()) == desk_own.size() &&
-           copy.commit();
+    vx::file_writer copy(wallpaper_file_name);
+    return copy.open() && copy.write(desk_own.readAll()) == desk_own.size() && copy.commit();
 }

@@ -1,9 +1,11 @@
 #include "app/shell/desk_settings.h"
 
+#include "runtime/core/file_writer.h"
+#include "runtime/core/owner_only.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <map>
 
@@ -11,10 +13,8 @@ namespace desk {
 
 namespace {
 
-constexpr QFileDevice::Permissions owner_only = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+using vx::owner_only;
+constexpr QFileDevice::Permissions others = vx::group_and_others;
 
 using ini_entries = std::map<QString, QString>; // "section/key" to value
 
@@ -95,9 +95,10 @@ std::optional<desk_settings> load_settings(const QString& file)
 
 bool save_settings(const QString& file, const desk_settings& settings)
 {
-    QSaveFile writing(file);
-    // The file is closed to others before a password is in it.
-    if (!writing.open(QIODevice::WriteOnly) || !writing.setPermissions(owner_only))
+    // The file is closed to others before a password is in it, and a start cut short leaves either
+    // the settings before or these, whole.
+    vx::file_writer writing(file, vx::file_writer::existing::replaced, owner_only);
+    if (!writing.open())
         return false;
     const QString text = QString("[database]\n"
                                  "path=%1\n"
@@ -110,8 +111,8 @@ bool save_settings(const QString& file, const desk_settings& settings)
                                  "first_administrator_password=%6\n")
                              .arg(settings.path, settings.connect, settings.credential, settings.created,
                                   settings.initial_password, settings.first_administrator_password);
-    writing.write(text.toUtf8());
-    return writing.commit();
+    const QByteArray bytes = text.toUtf8();
+    return writing.write(bytes) == bytes.size() && writing.commit();
 }
 
 const desk_settings& settings_in_use()

@@ -1,9 +1,8 @@
 #include "runtime/data/export.h"
 
+#include "runtime/core/file_writer.h"
 #include "runtime/data/data_store.h"
 #include "runtime/data/xls_workbook.h"
-
-#include <QSaveFile>
 
 namespace vx {
 
@@ -108,8 +107,8 @@ save_result save_as(const xls_sheet& cells, int heading_rows, const QString& pat
             return {document.reason};
         bytes = std::move(document.bytes);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    file_writer file(path);
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.commit())
         return {QStringLiteral("无法保存文件%1: %2").arg(path, file.errorString())};
     return {};
 }

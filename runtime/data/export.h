@@ -31,8 +31,8 @@ struct [[nodiscard]] save_result {
 save_result save_as(const data_store& rows, const QString& path, export_format format);
 
 /// Saves `cells` to `path`, the first `heading_rows` rows being headings (repeated atop every further
-/// sheet of a spreadsheet). The file is written beside its final place and then takes that place in
-/// one step, so a save that fails leaves a file that was there as it was, and no other file behind.
+/// sheet of a spreadsheet). The file is written whole or not at all (file_writer.h): a save that fails
+/// leaves a file that was there as it was, and no other file behind.
 save_result save_as(const xls_sheet& cells, int heading_rows, const QString& path, export_format format);
 
 } // namespace vx

@@ -1,21 +1,26 @@
 #include "runtime/paint/printing.h"
 
 #include "runtime/core/clock.h"
+#include "runtime/core/file_writer.h"
 #include "runtime/core/format.h"
+#include "runtime/core/owner_only.h"
 #include "runtime/paint/paper_layout.h"
 #include "runtime/paint/print_queue.h"
 #include "runtime/paint/report_pages.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 
 namespace vx {
 
 namespace {
+
+/// A PDF is painted at a printer's high resolution, so that on paper and on screen it looks alike.
+constexpr int pdf_resolution = 1200;
 
 QString document_name(const data_store& store)
 {
@@ -23,8 +28,8 @@ QString document_name(const data_store& store)
     return given.isEmpty() ? store.dataobject() : given;
 }
 
-/// Reserves a file name in the folder that no file has yet: the document's name and the moment, with a
-/// number after it where a file of that name is there already. Empty where the folder cannot be written.
+/// A name in the folder that no file has yet: the document's name and the moment, with a number after
+/// it where a file of that name is there already. Empty where every number is taken.
 QString new_pdf(const QString& folder, const QString& document)
 {
     static const QRegularExpression unsafe(QStringLiteral(R"([\\/:*?"<>|\s]+)"));
@@ -36,12 +41,9 @@ QString new_pdf(const QString& folder, const QString& document)
     const QDir directory(folder);
     for (int attempt = 1; attempt < 10000; ++attempt) {
         const QString name = attempt == 1 ? stem : stem + QStringLiteral("-%1").arg(attempt);
-        QFile file(directory.absoluteFilePath(name + QStringLiteral(".pdf")));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            return file.fileName();
-        }
-        if (!file.exists()) {
-            return {};
+        const QString path = directory.absoluteFilePath(name + QStringLiteral(".pdf"));
+        if (!QFileInfo::exists(path)) {
+            return path;
         }
     }
     return {};
@@ -52,35 +54,28 @@ print_result failed(const QString& destination, const QString& error)
     return {.ok = false, .destination = destination, .error = error};
 }
 
-/// Paints the chosen pages of the store, copy after copy, into a PDF at `path`. Empty where it is
-/// written; otherwise why not, naming the place as `named`.
-QString write_pdf(const data_store& store, const print_options& options, const QString& path,
+/// Paints the chosen pages of the store, copy after copy, as a PDF onto `device`. Empty where it is
+/// painted; otherwise why not, naming the place as `named`. Whether the device took every byte is the
+/// device's to say.
+QString write_pdf(const data_store& store, const print_options& options, QIODevice& device,
                   const QString& named)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
+    QPdfWriter pdf(&device);
+    pdf.setResolution(pdf_resolution);
+    pdf.setTitle(document_name(store));
     report_pages pages(store, paint_target::paper);
-    printer.setFullPage(true);
-    printer.setDocName(document_name(store));
-    if (!printer.setPageLayout(pages.page_layout())) {
+    if (!pdf.setPageLayout(pages.page_layout())) {
         return QStringLiteral("打印机%1不能使用这种纸张!").arg(named);
-    }
-    int runs = options.copies;
-    if (printer.supportsMultipleCopies()) {
-        printer.setCopyCount(options.copies);
-        printer.setCollateCopies(true);
-        runs = 1;
     }
     const std::vector<int> chosen = pages_in_range(options.pages, pages.page_count());
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!painter.begin(&pdf)) {
         return QStringLiteral("无法开始打印到%1!").arg(named);
     }
     bool first = true;
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run < options.copies; ++run) {
         for (const int page : chosen) {
-            if (!first && !printer.newPage()) {
+            if (!first && !pdf.newPage()) {
                 painter.end();
                 return QStringLiteral("打印到%1时出错!").arg(named);
             }
@@ -88,25 +83,31 @@ QString write_pdf(const data_store& store, const print_options& options, const Q
             pages.paint(painter, page);
         }
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+    if (!painter.end()) {
         return QStringLiteral("打印到%1时出错!").arg(named);
     }
     return {};
 }
 
+/// A new PDF in the folder, which is made for its owner alone where it is missing, as is the PDF. The
+/// PDF appears whole or not at all: where the disk fills, nothing is left of it.
 print_result print_to_folder(const data_store& store, const print_options& options, const QString& folder)
 {
     const QString shown = QDir(folder).absolutePath();
-    if (!QDir().mkpath(folder)) {
+    if (!make_owner_only_path(folder)) {
         return failed(shown, QStringLiteral("无法建立打印文件夹%1!").arg(shown));
     }
     const QString where = new_pdf(folder, document_name(store));
-    if (where.isEmpty()) {
+    // Kept: a PDF of that name that another desk in the folder made meanwhile is not written over.
+    file_writer file(where, file_writer::existing::kept);
+    if (where.isEmpty() || !file.open()) {
         return failed(shown, QStringLiteral("无法在%1中写入打印文件!").arg(shown));
     }
-    if (const QString error = write_pdf(store, options, where, where); !error.isEmpty()) {
-        QFile::remove(where);
+    if (const QString error = write_pdf(store, options, file, where); !error.isEmpty()) {
         return failed(where, error);
+    }
+    if (!file.commit()) {
+        return failed(where, QStringLiteral("无法写入打印文件%1: %2").arg(where, file.errorString()));
     }
     return {.ok = true, .destination = where};
 }
@@ -153,18 +154,19 @@ QString refusal(const queue_answer& answer, const QString& queue)
                                    : QStringLiteral("打印到%1时出错: %2!").arg(queue, answer.detail);
 }
 
-/// The document goes to the queue as the PDF that the folder would get, through a temporary file of the
-/// owner's alone that goes with the print.
+/// The document goes to the queue as the PDF that the folder would get, made in memory: no file of it
+/// is left anywhere.
 print_result print_to_queue(const data_store& store, const print_options& options, const QString& queue)
 {
-    QTemporaryFile document(QDir::temp().filePath(QStringLiteral("print-XXXXXX.pdf")));
-    if (!document.open()) {
+    QByteArray pdf;
+    QBuffer document(&pdf);
+    if (!document.open(QIODevice::WriteOnly)) {
         return failed(queue, QStringLiteral("无法准备打印到%1的文件!").arg(queue));
     }
-    if (const QString error = write_pdf(store, options, document.fileName(), queue); !error.isEmpty()) {
+    if (const QString error = write_pdf(store, options, document, queue); !error.isEmpty()) {
         return failed(queue, error);
     }
-    const QByteArray pdf = document.readAll();
+    document.close();
     if (pdf.isEmpty()) {
         return failed(queue, QStringLiteral("打印到%1时出错!").arg(queue));
     }

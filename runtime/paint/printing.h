@@ -58,10 +58,10 @@ struct [[nodiscard]] print_result {
 
 /// Prints the rows of a store on the paper of its definition, with its document name as the job's
 /// title. A printer gets the same PDF as the folder would, and the print counts only once its queue has
-/// taken the job (print_queue.h). A PDF gets a new name each time and never replaces a file. Copies
-/// print as whole documents one after another. Fails where the file cannot be written, or where the
-/// queue refuses the job, is paused or gone, or no print server answers; 0 copies print nothing and
-/// succeed.
+/// taken the job (print_queue.h). A PDF gets a new name each time, never replaces a file, and is
+/// written whole or not at all (file_writer.h). Copies print as whole documents one after another.
+/// Fails where the file cannot be written whole, or where the queue refuses the job, is paused or gone,
+/// or no print server answers; 0 copies print nothing and succeed.
 print_result print(const data_store& store, const print_options& options = {},
                    const print_destination& destination = default_destination());
 

@@ -1,11 +1,13 @@
 // The preview prints the settlement report to PDFs in the copies and pages of its setup, takes its
 // setup from the print-setup dialog, saves the rows and reports every print or save that fails.
 
+#include "runtime/core/clock.h"
 #include "runtime/ui/window_registry.h"
 #include "tests/printing/preview_books.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/print_server.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -345,6 +347,36 @@ TEST_F(print_commands, a_failed_save_is_reported)
     vx::test::expect_save_dialog(path);
     vx::test::expect_box("错误", QString("无法保存文件%1: %2").arg(path, probe.errorString()), 1);
     vx::test::click(vx::test::find("pb_6"));
+}
+
+// Neither a print nor a save that the disk cannot hold leaves a part of its file; each says why.
+TEST_F(print_commands, a_full_disk_fails_a_print_and_a_save_and_leaves_no_file)
+{
+    vx::test::small_disk disk(folder.filePath("disk"), 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "this system lets the test mount no disk of its own";
+    disk.leave_free(8);
+    const vx::manual_clock clock(*vx::parse_datetime(u"2026-12-30 08:15:00"));
+    const QString full = vx::test::small_disk::full_words();
+
+    panel.printdw.set_print_destination({.folder = disk.path()});
+    const QString why = QString("无法写入打印文件%1/结帐报表-20261230-081500.pdf: %2").arg(disk.path(), full);
+    vx::test::expect_box("提示", ready, 1);
+    vx::test::expect_box("错误", why, 1);
+    vx::test::click(vx::test::find("pb_1"));
+    EXPECT_EQ(panel.stat.xinxi.text(), why);
+    EXPECT_EQ(disk.files(), QStringList());
+
+    // The rows' files are smaller than a page of the disk: they meet it full.
+    disk.leave_free(0);
+    for (const QString name : {"day.TXT", "day.XLS"}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = disk.path() + '/' + name;
+        vx::test::expect_save_dialog(path);
+        vx::test::expect_box("错误", QString("无法保存文件%1: %2").arg(path, full), 1);
+        vx::test::click(vx::test::find("pb_6"));
+        EXPECT_EQ(disk.files(), QStringList());
+    }
 }
 
 TEST_F(print_commands, exit_closes_the_window_with_the_panel)

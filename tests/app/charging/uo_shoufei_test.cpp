@@ -5,6 +5,7 @@
 #include "tests/app/support/charging_desk.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -29,6 +30,18 @@ protected:
         fill_form("张三", {});
         type(code);
         press(Qt::Key_Return);
+    }
+    /// Charges 血常规 to 张三 where the receipt cannot be printed: the receipt is stored, and the
+    /// notice says so.
+    void charge_that_fails_to_print()
+    {
+        open_charging();
+        fill_form("张三", {{"XCG", "1"}});
+        expect_payment("12.5", "20");
+        test::expect_box("提示", "您的收费单据已经保存,但在打印票据时出现错误,请检查打印机后重打该票据!");
+        alt('S');
+        test::expect_no_more_boxes();
+        EXPECT_EQ(rows("发票记录"), 1);
     }
 };
 
@@ -407,19 +420,25 @@ TEST_F(uo_shoufei_test, a_failed_print_says_the_receipt_is_stored_and_a_reprint_
     QFile blocking("printouts");
     ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
     blocking.close();
-    open_charging();
-    fill_form("张三", {{"XCG", "1"}});
-    expect_payment("12.5", "20");
-    test::expect_box("提示", "您的收费单据已经保存,但在打印票据时出现错误,请检查打印机后重打该票据!");
-    alt('S');
-    test::expect_no_more_boxes();
-    EXPECT_EQ(rows("发票记录"), 1);
+    charge_that_fails_to_print();
 
     ASSERT_TRUE(QFile::remove("printouts"));
     panel().fp.retrieve({"00000001"});
     alt('C');
     EXPECT_EQ(QDir("printouts").entryList(QDir::Files).size(), 1);
     EXPECT_EQ(header("发票编号"), "00000002");
+}
+
+// The receipt's PDF that the disk cannot hold is no printout: nothing of it is left, and the cashier
+// hears to print the stored receipt again.
+TEST_F(uo_shoufei_test, a_receipt_that_the_disk_cannot_hold_leaves_no_file_and_says_so)
+{
+    test::small_disk disk("printouts", 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "this system lets the test mount no disk of its own";
+    disk.leave_free(8);
+    charge_that_fails_to_print();
+    EXPECT_EQ(disk.files(), QStringList());
 }
 
 TEST_F(uo_shoufei_test, without_books_the_form_has_no_number_and_nothing_is_charged)

@@ -7,6 +7,7 @@
 #include "tests/app/support/charging_desk.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/widgets.h"
 #include "tests/support/workbook_reader.h"
 
@@ -256,6 +257,27 @@ TEST_F(uo_shoufeiqingkuang_test, pages_and_saves_the_charged_list_as_a_spreadshe
     test::expect_box("错误", "系统在保存电子表格文件时出现错误!");
     command('P');
     test::expect_no_more_boxes();
+}
+
+// An export that the disk cannot hold leaves no part of a workbook, which a spreadsheet would open as
+// the whole list.
+TEST_F(uo_shoufeiqingkuang_test, an_export_that_the_disk_cannot_hold_leaves_no_file_and_says_so)
+{
+    test::small_disk disk(folder.filePath("disk"), 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "this system lets the test mount no disk of its own";
+    for (int extra = 0; extra < 100; ++extra)
+        exec("insert into 发票记录 (发票编号, 发生时间, 姓名, 作废) values (?1, ?2, '张三', '0')",
+             {QString("%1").arg(100 + extra, 8, 10, QChar('0')), now() - std::chrono::seconds(extra + 1)});
+    fill("em_1", "20261229000000");
+    fill("em_2", "20261229090000");
+    command('C');
+    disk.leave_free(4);
+    test::expect_save_dialog(disk.path() + "/收费票据.XLS");
+    test::expect_box("错误", "系统在保存电子表格文件时出现错误!");
+    command('P');
+    test::expect_no_more_boxes();
+    EXPECT_EQ(disk.files(), QStringList());
 }
 
 } // namespace

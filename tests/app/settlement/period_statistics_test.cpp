@@ -5,6 +5,7 @@
 #include "tests/support/expected_boxes.h"
 #include "tests/support/pdf_reading.h"
 #include "tests/support/print_server.h"
+#include "tests/support/small_disk.h"
 
 #include <QDir>
 
@@ -188,6 +189,28 @@ TEST_F(period_statistics, a_report_that_the_queue_refuses_says_to_print_it_again
     print_settlement_report(sqlca, day, "请准备好打印机并更换纸张,是否继续?");
     test::expect_no_more_boxes();
     EXPECT_FALSE(QDir("printouts").exists());
+}
+
+// A report that the disk cannot hold is not printed: nothing of its PDF is left, and the settlement's
+// notice says to print it again from the records.
+TEST_F(period_statistics, a_report_that_the_disk_cannot_hold_leaves_no_file_and_says_so)
+{
+    test::small_disk disk(folder.filePath("disk"), 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "this system lets the test mount no disk of its own";
+    disk.leave_free(8);
+    const settlement_report morning{.begin = begin,
+                                    .end = end,
+                                    .begin_number = "00000001",
+                                    .end_number = "00000005",
+                                    .filled_in_by = "管理员",
+                                    .title = "标题"};
+    test::expect_box("提示", "请准备好打印机并更换纸张,是否继续?", 1);
+    test::expect_box("错误", "您在打印结帐报表时出现错误,请检查打印机后在结帐记录中重新打印!");
+    print_settlement_report(sqlca, morning, "请准备好打印机并更换纸张,是否继续?",
+                            {.folder = disk.path() + "/printouts"});
+    test::expect_no_more_boxes();
+    EXPECT_EQ(disk.files(), QStringList());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/shell/desk_settings.h"
+#include "tests/support/small_disk.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -75,6 +76,28 @@ TEST_F(settings_test, reads_what_an_installer_wrote_and_closes_the_file_to_other
     EXPECT_TRUE(text().contains("first_administrator_password=" + settings->first_administrator_password));
     EXPECT_TRUE(text().contains("path=/srv/books = old"));
     EXPECT_EQ(QFile::permissions(file()) & others, QFileDevice::Permissions());
+}
+
+// A start that meets a full disk keeps the settings it found, whole, and leaves nothing beside them.
+TEST_F(settings_test, a_save_that_the_disk_cannot_hold_leaves_the_settings_as_they_were)
+{
+    vx::test::small_disk disk(folder.filePath("disk"), 16);
+    if (!disk.mounted())
+        GTEST_SKIP() << "this system lets the test mount no disk of its own";
+    const QString on_disk = disk.path() + '/' + settings_file_name;
+    desk_settings settings{.path = "/srv/books"};
+    ASSERT_TRUE(save_settings(on_disk, settings));
+    QFile before(on_disk);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray kept = before.readAll();
+
+    disk.leave_free(0);
+    settings.path = "/srv/other books";
+    EXPECT_FALSE(save_settings(on_disk, settings));
+    QFile after(on_disk);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), kept);
+    EXPECT_EQ(disk.files(), QStringList{settings_file_name});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/pdf_reading.h"
 
 #include "runtime/core/clock.h"
+#include "runtime/core/owner_only.h"
 #include "runtime/paint/printing.h"
 #include "runtime/paint/report_pages.h"
 
@@ -212,6 +213,25 @@ TEST_F(printed_report, says_when_it_cannot_print)
     const print_result result = print(store, {}, {.folder = folder.filePath("taken/printouts")});
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.isEmpty());
+}
+
+// Printouts hold payers' names and amounts: what the print makes is its owner's alone, while a folder
+// that was there keeps the mode its owner gave it.
+TEST_F(printed_report, makes_its_folders_and_pdfs_for_their_owner_alone)
+{
+    const QFileDevice::Permissions shared =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+        QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    fill(3);
+    ASSERT_TRUE(QDir(folder.path()).mkdir("shared"));
+    ASSERT_TRUE(QFile::setPermissions(folder.filePath("shared"), shared));
+    const QString pdf = print(store, {}, {.folder = folder.filePath("shared/printouts/2026")}).destination;
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(QFile::permissions(pdf) & group_and_others, QFileDevice::Permissions());
+    for (const char* made : {"shared/printouts/2026", "shared/printouts"})
+        EXPECT_EQ(QFile::permissions(folder.filePath(made)) & group_and_others, QFileDevice::Permissions())
+            << made;
+    EXPECT_EQ(QFile::permissions(folder.filePath("shared")) & group_and_others, shared & group_and_others);
 }
 
 TEST(print_destination, names_the_pdf_folder_for_the_status_bar)
