@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 
 #include <map>
+#include <optional>
 
 namespace desk {
 
@@ -16,7 +18,7 @@ namespace {
 using vx::owner_only;
 constexpr QFileDevice::Permissions others = vx::group_and_others;
 
-using ini_entries = std::map<QString, QString>; // "section/key" to value
+using ini_entries = std::map<QString, QString>; // "section/key" to value; "section/" for each section
 
 /// "[section]" lines and "key=value" lines; blank lines and those starting with ";" or "#" say nothing.
 ini_entries parse_ini(const QString& text)
@@ -29,6 +31,7 @@ ini_entries parse_ini(const QString& text)
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             section = line.sliced(1, line.size() - 2).trimmed().toLower();
+            entries[section + u'/'];
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
@@ -37,6 +40,12 @@ ini_entries parse_ini(const QString& text)
                 line.sliced(equals + 1).trimmed();
     }
     return entries;
+}
+
+/// Whether a "[section]" line was there, empty or not.
+bool has_section(const ini_entries& entries, const QString& section)
+{
+    return entries.contains(section + u'/');
 }
 
 QString value_of(const ini_entries& entries, const QString& key, const QString& otherwise = {})
@@ -50,17 +59,32 @@ QString six_digits()
     return QString::number(QRandomGenerator::system()->bounded(100000, 1000000));
 }
 
-/// Draws what is missing; the two passwords never agree.
-bool draw_missing_passwords(desk_settings& settings)
+/// Draws the initial password where it is missing, and at the first start the administrator's too;
+/// the two passwords never agree. Whether the initial password was drawn.
+bool draw_missing_passwords(desk_settings& settings, bool first_start)
 {
-    const bool missing =
-        settings.initial_password.isEmpty() || settings.first_administrator_password.isEmpty();
-    if (settings.initial_password.isEmpty())
+    const bool missing = settings.initial_password.isEmpty();
+    if (missing)
         settings.initial_password = six_digits();
-    while (settings.first_administrator_password.isEmpty() ||
-           settings.first_administrator_password == settings.initial_password)
+    while (first_start && (settings.first_administrator_password.isEmpty() ||
+                           settings.first_administrator_password == settings.initial_password))
         settings.first_administrator_password = six_digits();
     return missing;
+}
+
+/// The file's text; nothing where it cannot be read whole or is not UTF-8.
+std::optional<QString> read_text(QFile& reading)
+{
+    if (!reading.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = reading.readAll();
+    if (reading.error() != QFileDevice::NoError)
+        return std::nullopt;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError() || text.contains(QChar(0)))
+        return std::nullopt;
+    return text;
 }
 
 desk_settings& current_settings()
@@ -71,26 +95,33 @@ desk_settings& current_settings()
 
 } // namespace
 
-std::optional<desk_settings> load_settings(const QString& file)
+settings_reading load_settings(const QString& file)
 {
-    desk_settings settings;
-    if (QFileInfo::exists(file)) {
-        QFile reading(file);
-        if (!reading.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        const ini_entries entries = parse_ini(QString::fromUtf8(reading.readAll()));
-        settings.path = value_of(entries, "database/path");
-        settings.connect = value_of(entries, "database/connect", settings.connect);
-        settings.credential = value_of(entries, "database/credential");
-        settings.created = value_of(entries, "database/created");
-        settings.initial_password = value_of(entries, "operators/initial_password");
-        settings.first_administrator_password = value_of(entries, "operators/first_administrator_password");
-        if ((reading.permissions() & others) && !reading.setPermissions(owner_only))
-            return std::nullopt;
+    settings_reading result;
+    desk_settings& settings = result.settings;
+    if (!QFileInfo::exists(file)) {
+        (void)draw_missing_passwords(settings, true);
+        return result;
     }
-    if (draw_missing_passwords(settings) && !save_settings(file, settings))
-        return std::nullopt;
-    return settings;
+    QFile reading(file);
+    const std::optional<QString> text = read_text(reading);
+    if (!text)
+        return {settings_found::unreadable, {}};
+    const ini_entries entries = parse_ini(*text);
+    if (!has_section(entries, "database"))
+        return {settings_found::no_database, {}};
+    settings.path = value_of(entries, "database/path");
+    settings.connect = value_of(entries, "database/connect", settings.connect);
+    settings.credential = value_of(entries, "database/credential");
+    settings.created = value_of(entries, "database/created");
+    settings.initial_password = value_of(entries, "operators/initial_password");
+    settings.first_administrator_password = value_of(entries, "operators/first_administrator_password");
+    result.found = settings_found::read;
+    if ((reading.permissions() & others) && !reading.setPermissions(owner_only))
+        result.found = settings_found::unwritten;
+    else if (draw_missing_passwords(settings, false) && !save_settings(file, settings))
+        result.found = settings_found::unwritten;
+    return result;
 }
 
 bool save_settings(const QString& file, const desk_settings& settings)

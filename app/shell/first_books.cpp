@@ -16,7 +16,7 @@ QString database_file(const desk_settings& settings)
 
 bool prepare_books(desk_settings& settings, const QString& settings_file)
 {
-    if (!settings.created.isEmpty())
+    if (QFileInfo::exists(settings_file))
         return true;
     const QString file = database_file(settings);
     if (!QFileInfo::exists(file)) {

@@ -20,10 +20,10 @@ class first_start : public testing::Test {
 protected:
     desk_settings start()
     {
-        auto settings = load_settings(settings_file_name);
-        EXPECT_TRUE(settings);
-        EXPECT_TRUE(prepare_books(*settings, settings_file_name));
-        return *settings;
+        auto [found, settings] = load_settings(settings_file_name);
+        EXPECT_TRUE(found == settings_found::none || found == settings_found::read);
+        EXPECT_TRUE(prepare_books(settings, settings_file_name));
+        return settings;
     }
 
     static QByteArray bytes(const QString& file)
@@ -67,7 +67,7 @@ TEST_F(first_start, never_puts_empty_books_in_the_place_of_lost_or_broken_ones)
 {
     struct lost {
         const char* what;
-        bool created;     ///< the settings record books
+        bool created;     ///< the settings say when books were made
         const char* file; ///< nullptr: no file
     };
     const lost cases[] = {
@@ -76,19 +76,20 @@ TEST_F(first_start, never_puts_empty_books_in_the_place_of_lost_or_broken_ones)
         {"books recorded, file no database", true, "not a database at all, but a letter"},
         {"nothing recorded, file no database", false, "SQLite format 2\0 and so on"},
         {"nothing recorded, file empty", false, ""},
+        {"nothing recorded, file gone", false, nullptr},
     };
     for (const auto& [what, created, file] : cases) {
         SCOPED_TRACE(what);
         QFile::remove(database_file_name);
         QFile::remove(settings_file_name);
-        desk_settings settings = *load_settings(settings_file_name);
+        desk_settings settings = load_settings(settings_file_name).settings;
         settings.created = created ? "2025-12-01 10:00:00" : "";
         ASSERT_TRUE(save_settings(settings_file_name, settings));
         if (file)
             write(database_file_name, file);
 
         const desk_settings started = start();
-        EXPECT_FALSE(started.created.isEmpty());
+        EXPECT_EQ(started.created, settings.created);
         EXPECT_EQ(connect_books(vx::sqlca, started), connect_outcome::connect_failed);
         EXPECT_FALSE(vx::sqlca.connected());
         EXPECT_EQ(QFile::exists(database_file_name), file != nullptr);
@@ -102,7 +103,7 @@ TEST_F(first_start, finds_the_books_in_the_folder_of_the_settings_whatever_its_n
 {
     const QString elsewhere = folder.filePath("O'Brien 的账本");
     ASSERT_TRUE(QDir().mkpath(elsewhere));
-    desk_settings settings = *load_settings(settings_file_name);
+    desk_settings settings = load_settings(settings_file_name).settings;
     settings.path = elsewhere;
     settings.connect = "DSN=vennox;UID=d'ba";
     ASSERT_TRUE(prepare_books(settings, settings_file_name));

@@ -28,23 +28,25 @@ constexpr QFileDevice::Permissions others =
 
 TEST_F(settings_test, first_start_draws_two_different_passwords_that_only_the_owner_can_read)
 {
-    const auto settings = load_settings(file());
-    ASSERT_TRUE(settings);
+    const auto [found, settings] = load_settings(file());
+    EXPECT_EQ(found, settings_found::none);
     const QRegularExpression six_digits("^[0-9]{6}$");
-    EXPECT_TRUE(six_digits.match(settings->initial_password).hasMatch())
-        << settings->initial_password.toStdString();
-    EXPECT_TRUE(six_digits.match(settings->first_administrator_password).hasMatch());
-    EXPECT_NE(settings->initial_password, settings->first_administrator_password);
-    EXPECT_EQ(settings->connect, "DSN=vennox");
-    EXPECT_TRUE(settings->created.isEmpty());
-    EXPECT_EQ(QFile::permissions(file()) & others, QFileDevice::Permissions());
-    EXPECT_TRUE(text().contains("first_administrator_password=" + settings->first_administrator_password));
+    EXPECT_TRUE(six_digits.match(settings.initial_password).hasMatch())
+        << settings.initial_password.toStdString();
+    EXPECT_TRUE(six_digits.match(settings.first_administrator_password).hasMatch());
+    EXPECT_NE(settings.initial_password, settings.first_administrator_password);
+    EXPECT_EQ(settings.connect, "DSN=vennox");
+    EXPECT_TRUE(settings.created.isEmpty());
+    // The file comes with the first books, not before.
+    EXPECT_FALSE(QFile::exists(file()));
 
-    // The second start reads what the first wrote.
+    ASSERT_TRUE(save_settings(file(), settings));
+    EXPECT_EQ(QFile::permissions(file()) & others, QFileDevice::Permissions());
+    EXPECT_TRUE(text().contains("first_administrator_password=" + settings.first_administrator_password));
     const auto again = load_settings(file());
-    ASSERT_TRUE(again);
-    EXPECT_EQ(again->initial_password, settings->initial_password);
-    EXPECT_EQ(again->first_administrator_password, settings->first_administrator_password);
+    EXPECT_EQ(again.found, settings_found::read);
+    EXPECT_EQ(again.settings.initial_password, settings.initial_password);
+    EXPECT_EQ(again.settings.first_administrator_password, settings.first_administrator_password);
 }
 
 TEST_F(settings_test, reads_what_an_installer_wrote_and_closes_the_file_to_others)
@@ -63,18 +65,16 @@ TEST_F(settings_test, reads_what_an_installer_wrote_and_closes_the_file_to_other
     }
     ASSERT_TRUE(QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                   QFileDevice::ReadGroup | QFileDevice::ReadOther));
-    const auto settings = load_settings(file());
-    ASSERT_TRUE(settings);
-    EXPECT_EQ(settings->path, "/srv/books = old");
-    EXPECT_EQ(settings->connect, "DSN=vennox;UID=dba");
-    EXPECT_EQ(settings->credential, "12345678abcd");
-    EXPECT_EQ(settings->created, "2026-01-02 03:04:05");
-    EXPECT_EQ(settings->initial_password, "222222");
-    // The missing password is drawn, and kept.
-    EXPECT_EQ(settings->first_administrator_password.size(), 6);
-    EXPECT_NE(settings->first_administrator_password, "222222");
-    EXPECT_TRUE(text().contains("first_administrator_password=" + settings->first_administrator_password));
-    EXPECT_TRUE(text().contains("path=/srv/books = old"));
+    const auto [found, settings] = load_settings(file());
+    ASSERT_EQ(found, settings_found::read);
+    EXPECT_EQ(settings.path, "/srv/books = old");
+    EXPECT_EQ(settings.connect, "DSN=vennox;UID=dba");
+    EXPECT_EQ(settings.credential, "12345678abcd");
+    EXPECT_EQ(settings.created, "2026-01-02 03:04:05");
+    EXPECT_EQ(settings.initial_password, "222222");
+    // Books are there: no administrator's password is drawn for them.
+    EXPECT_TRUE(settings.first_administrator_password.isEmpty());
+    EXPECT_FALSE(text().contains("first_administrator_password="));
     EXPECT_EQ(QFile::permissions(file()) & others, QFileDevice::Permissions());
 }
 
@@ -98,6 +98,20 @@ TEST_F(settings_test, a_save_that_the_disk_cannot_hold_leaves_the_settings_as_th
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), kept);
     EXPECT_EQ(disk.files(), QStringList{settings_file_name});
+}
+
+TEST_F(settings_test, a_missing_initial_password_is_drawn_and_kept)
+{
+    {
+        QFile writing(file());
+        ASSERT_TRUE(writing.open(QIODevice::WriteOnly));
+        writing.write("[database]\npath=/srv/books\n");
+    }
+    const auto [found, settings] = load_settings(file());
+    ASSERT_EQ(found, settings_found::read);
+    EXPECT_EQ(settings.initial_password.size(), 6);
+    EXPECT_TRUE(text().contains("initial_password=" + settings.initial_password));
+    EXPECT_TRUE(text().contains("path=/srv/books"));
 }
 
 } // namespace

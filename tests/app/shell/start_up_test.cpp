@@ -112,6 +112,57 @@ TEST_F(start_up, books_that_are_gone_are_reported_and_not_made_again)
     EXPECT_TRUE(vx::open_windows().empty());
 }
 
+TEST_F(start_up, a_damaged_settings_file_stops_the_desk_and_is_left_as_it_is)
+{
+    // The books lie in another folder, which the lost path named.
+    const QString books = folder.filePath("账本");
+    ASSERT_TRUE(QDir().mkpath(books));
+    QByteArray noise(4096, 0);
+    for (int at = 0; at < noise.size(); ++at)
+        noise[at] = static_cast<char>((at * 7919 + 13) % 251);
+    const QString unreadable = "系统无法读取设置文件" +
+                               QDir::toNativeSeparators(folder.filePath("vennox.ini")) +
+                               ",请检查该文件后再启动收费系统!";
+    const QString no_database = "设置文件" + QDir::toNativeSeparators(folder.filePath("vennox.ini")) +
+                                "中没有数据库的设置,请检查该文件后再启动收费系统!";
+    struct damaged {
+        const char* what;
+        QByteArray content;
+        QString notice;
+    };
+    const damaged cases[] = {
+        {"random bytes", noise, unreadable},
+        {"a NUL in the text", QByteArray("[database]\npath=/srv\0books\n", 27), unreadable},
+        {"no [database] section", "[operators]\ninitial_password=123456\n", no_database},
+        {"empty", "", no_database},
+    };
+    for (const auto& [what, content, notice] : cases) {
+        SCOPED_TRACE(what);
+        {
+            QFile writing("vennox.ini");
+            ASSERT_TRUE(writing.open(QIODevice::WriteOnly));
+            ASSERT_EQ(writing.write(content), content.size());
+        }
+        expect_box("错误", notice);
+        EXPECT_TRUE(run_start());
+        EXPECT_TRUE(vx::open_windows().empty());
+        QFile reading("vennox.ini");
+        ASSERT_TRUE(reading.open(QIODevice::ReadOnly));
+        EXPECT_EQ(reading.readAll(), content);
+        EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  (QStringList{"vennox.ini", "账本"}));
+        EXPECT_TRUE(QDir(books).isEmpty());
+    }
+
+    // A folder in the file's place cannot be read either.
+    ASSERT_TRUE(QFile::remove("vennox.ini"));
+    ASSERT_TRUE(QDir().mkdir("vennox.ini"));
+    expect_box("错误", unreadable);
+    EXPECT_TRUE(run_start());
+    EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"vennox.ini", "账本"}));
+}
+
 TEST_F(start_up, a_run_time_error_before_the_frame_ends_the_program_after_its_message)
 {
     asked_for_name("体检中心");
