@@ -1,5 +1,5 @@
 // The desk's backup of the ten years' books into a folder of the minute, taking turns with SQLite's
-// own backup of the same file, so that both see the same disk.
+// own backup and integrity check of the same file, so that both see the same disk.
 
 #include "app/shell/books_backup.h"
 #include "bench/bare_sqlite.h"
@@ -19,7 +19,8 @@ namespace bench {
 
 namespace {
 
-/// The bare backup API: every page in one step into a new file.
+/// The bare backup API: every page in one step into a new file, and SQLite's integrity check of the
+/// copy, which the desk makes before it calls a copy good.
 void sqlite_backup(const QString& copy)
 {
     bare_sqlite books(large_books());
@@ -28,6 +29,8 @@ void sqlite_backup(const QString& copy)
     if (!copying || sqlite3_backup_step(copying, -1) != SQLITE_DONE ||
         sqlite3_backup_finish(copying) != SQLITE_OK)
         throw std::runtime_error("SQLite's backup failed");
+    if (target.read_all("PRAGMA integrity_check") != 1)
+        throw std::runtime_error("SQLite's backup is damaged");
 }
 
 double seconds_of(void (*work)(const QString&), const QString& argument)

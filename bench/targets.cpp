@@ -66,7 +66,7 @@ const std::vector<target>& desk_targets()
         {"listing a year (100,000 receipts)", {"list/year"}, figure{"floor/year_query"}, "bare query", 3},
         {"sorting that list by a title", {"list/sort_by_title"}, {}, "", 0, 0, 300},
         {"paging it", {"list/page"}, {}, "", 0, 0, 16},
-        {"backup", {"backup"}, figure{"backup", "sqlite_backup_ms"}, "SQLite's own backup", 1.2},
+        {"backup", {"backup"}, figure{"backup", "sqlite_backup_ms"}, "SQLite's own backup and check", 1.2},
         {"resident memory at the charging form",
          {"memory/footprint", "charging_form_mb", "MB"},
          {},

@@ -12,8 +12,13 @@ QString backup_question(vx::date day);
 /// the database lies. Two backups of one minute share it.
 QString backup_folder(vx::datetime moment);
 
+/// What the desk says where the copy fails SQLite's integrity check: the books themselves are damaged.
+inline const QString damaged_backup_notice =
+    "Brannock管理系统数据库已经损坏,这次的备份没有通过检查,已经删除,请与系统管理员联系!";
+
 /// Copies the committed books into backup_folder(now()). A backup that fails, or is cut off, leaves an
-/// earlier one in that folder as it was; a quote in the folder's name is only a character.
+/// earlier one in that folder as it was; a quote in the folder's name is only a character. A copy that
+/// fails SQLite's integrity check is removed, and the transaction's damage_found() says so.
 [[nodiscard]] bool back_up_books(vx::transaction& database);
 
 } // namespace desk

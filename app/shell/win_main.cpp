@@ -59,6 +59,8 @@ void win_main::close()
                         vx::box_buttons::yes_no) == 1) {
         if (desk::back_up_books(vx::sqlca))
             vx::message_box("提示", "Brannock管理系统数据库备份成功!");
+        else if (vx::sqlca.damage_found())
+            vx::message_box("错误", desk::damaged_backup_notice, vx::box_icon::stop_sign);
         else
             vx::message_box("错误", "您在备份Brannock管理系统数据库时出现错误!", vx::box_icon::stop_sign);
     }

@@ -25,6 +25,10 @@ using statement_handle = std::unique_ptr<sqlite3_stmt, statement_finalizer>;
 /// Opens a file that exists, with the lock timeout set. Null where SQLite cannot open it.
 database_handle open_existing(const QString& path, int flags);
 
+enum class check_depth;
+/// SQLite's check of an open database; true where it answers "ok".
+[[nodiscard]] bool pages_are_whole(sqlite3* database, check_depth depth);
+
 struct transaction::connection {
     struct text_function {
         QString name;

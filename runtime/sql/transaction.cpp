@@ -237,6 +237,12 @@ int transaction::error_number() const
     return connection_->error_number;
 }
 
+bool transaction::damage_found() const
+{
+    const int primary = connection_->error_number & 0xff; // extended codes keep the primary in the low byte
+    return connection_->error_number > 0 && (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB);
+}
+
 QString transaction::error_text() const
 {
     return connection_->error_text;

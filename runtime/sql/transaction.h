@@ -103,12 +103,14 @@ public:
     void when_ended(std::function<void(bool committed)> told);
 
     /// Copies the committed database under its own file name into `folder`, which is made if need be.
-    /// The copy is built beside the target and then renamed over it, so one that fails or is
-    /// interrupted leaves an earlier copy there as it was.
+    /// The copy is built beside the target, passes SQLite's integrity check and is then renamed over
+    /// it, so one that fails, is damaged or is interrupted leaves an earlier copy there as it was.
     [[nodiscard]] bool backup(const QString& folder);
 
     /// The database's own code and words for the last failure; -1 for a failure found by this layer.
     int error_number() const;
+    /// Whether the last failure was damage found in a database file: the books', or a backup's copy.
+    bool damage_found() const;
     QString error_text() const;
 
     struct connection;

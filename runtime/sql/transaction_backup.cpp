@@ -1,5 +1,6 @@
 #include "runtime/core/owner_only.h"
 #include "runtime/sql/connection.h"
+#include "runtime/sql/file_check.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,8 +51,8 @@ bool transaction::backup(const QString& folder)
          missing = QFileInfo(missing).absolutePath())
         made << missing;
     const QDir into(folder);
-    const auto failed = [&](const QString& why) {
-        state.fail(-1, why);
+    const auto failed = [&](const QString& why, int number = -1) {
+        state.fail(number, why);
         for (const QString& each : made)
             QDir().rmdir(each);
         return false;
@@ -60,6 +61,7 @@ bool transaction::backup(const QString& folder)
         return failed("the folder cannot be made");
     const QString target = into.absoluteFilePath(QFileInfo(state.file).fileName());
     QString why;
+    bool damaged = false;
     {
         QTemporaryFile building(target + ".XXXXXX");
         if (!building.open())
@@ -74,6 +76,12 @@ bool transaction::backup(const QString& folder)
                 why = "the files cannot be opened";
             else
                 copied = copy_pages(source.get(), copy.get(), why);
+            // The pages are copied as they lie on the disk, damaged ones too: a copy that SQLite's
+            // integrity check refuses would fail on the day it is needed.
+            if (copied && !pages_are_whole(copy.get(), check_depth::full)) {
+                copied = false;
+                damaged = true;
+            }
         }
         std::error_code renamed;
         if (copied)
@@ -85,8 +93,8 @@ bool transaction::backup(const QString& folder)
         if (copied)
             why = QString::fromStdString(renamed.message());
     }
-    // The half-made copy has gone with `building`.
-    return failed(why);
+    // The half-made or damaged copy has gone with `building`.
+    return damaged ? failed("the copy fails the integrity check", SQLITE_CORRUPT) : failed(why);
 }
 
 } // namespace vx

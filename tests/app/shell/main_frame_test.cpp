@@ -2,11 +2,13 @@
 // backup whenever it closes, and a run-time error that closes it.
 
 #include "app/settlement/settlement_sheet.h"
+#include "app/shell/books_backup.h"
 #include "app/shell/vennox.h"
 #include "runtime/core/runtime_fault.h"
 #include "runtime/paint/printing.h"
 #include "runtime/ui/dispatch.h"
 #include "tests/app/shell/main_frame_fixture.h"
+#include "tests/support/damaged_file.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
@@ -268,6 +270,22 @@ TEST_F(main_frame, a_backup_that_fails_says_so_and_the_frame_closes_all_the_same
     click_function(8);
     EXPECT_TRUE(vx::open_windows().empty());
     EXPECT_TRUE(QFileInfo("202612290900").isFile());
+}
+
+TEST_F(main_frame, a_backup_of_damaged_books_is_no_success_and_leaves_no_copy)
+{
+    open_as(right::cashier);
+    zero_root_page("database.db", "科室信息");
+    expect_backup_question(1);
+    expect_box("错误", desk::damaged_backup_notice, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        press(Qt::Key_Return);
+    });
+    click_function(8);
+    EXPECT_TRUE(vx::open_windows().empty());
+    EXPECT_FALSE(QFileInfo::exists("202612290900"));
 }
 
 TEST_F(main_frame, a_run_time_error_rolls_back_says_so_and_closes_the_frame)

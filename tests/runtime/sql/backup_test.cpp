@@ -1,5 +1,6 @@
 #include "runtime/core/owner_only.h"
 #include "runtime/sql/transaction.h"
+#include "tests/support/damaged_file.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,7 @@ TEST_F(backup_test, one_that_fails_leaves_the_earlier_copy_as_it_was)
     ASSERT_TRUE(locking.commit());
 
     EXPECT_FALSE(desk.backup(backups));
+    EXPECT_FALSE(desk.damage_found()) << "a lock is no damage";
     EXPECT_EQ(QDir(backups).entryList(QDir::Files), QStringList{"database.db"});
     EXPECT_EQ(numbers_in(backups + "/database.db"), QStringList{"00000001"});
 }
@@ -92,6 +94,25 @@ TEST_F(backup_test, one_that_fails_takes_away_the_folders_it_made_and_no_other)
     }
     EXPECT_EQ(QDir(kept).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::Dirs), QStringList{"kept"});
+}
+
+TEST_F(backup_test, a_copy_of_damaged_books_is_refused_and_leaves_the_earlier_one)
+{
+    ASSERT_TRUE(desk.backup(backups));
+    ASSERT_TRUE(desk.execute("INSERT INTO 发票 VALUES ('00000002')").ok());
+    ASSERT_TRUE(desk.commit());
+    vx::test::zero_root_page(path, "发票");
+
+    EXPECT_FALSE(desk.backup(backups));
+    EXPECT_TRUE(desk.damage_found()) << desk.error_text().toStdString();
+    EXPECT_EQ(QDir(backups).entryList(QDir::Files), QStringList{"database.db"});
+    EXPECT_EQ(numbers_in(backups + "/database.db"), QStringList{"00000001"});
+
+    // A first backup of them leaves no folder behind.
+    const QString later = folder.filePath("201005031201");
+    EXPECT_FALSE(desk.backup(later));
+    EXPECT_TRUE(desk.damage_found());
+    EXPECT_FALSE(QFileInfo::exists(later));
 }
 
 } // namespace
