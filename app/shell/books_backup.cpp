@@ -1,10 +1,14 @@
 #include "app/shell/books_backup.h"
 
+#include "app/shell/first_books.h"
+
 #include "runtime/core/clock.h"
 #include "runtime/core/format.h"
 #include "runtime/core/value.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace desk {
 
@@ -16,6 +20,27 @@ QString backup_question(vx::date day)
 QString backup_folder(vx::datetime moment)
 {
     return QDir::current().absoluteFilePath(vx::format(moment, u"yyyymmddhhmm"));
+}
+
+QString latest_backup()
+{
+    static const QRegularExpression minute("^[0-9]{12}$");
+    QStringList folders = QDir::current().entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (auto at = folders.crbegin(); at != folders.crend(); ++at) {
+        if (minute.match(*at).hasMatch() &&
+            QFileInfo(QDir::current().filePath(*at + u'/' + database_file_name)).isFile())
+            return QDir::current().absoluteFilePath(*at);
+    }
+    return {};
+}
+
+QString damaged_books_notice(const QString& file, const QString& backup)
+{
+    const QString books = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    if (backup.isEmpty())
+        return "系统发现数据库文件" + books + "已经损坏,而且没有备份,请停止收费并与系统管理员联系!";
+    return "系统发现数据库文件" + books + "已经损坏,请停止收费,用最近的备份" +
+           QDir::toNativeSeparators(backup) + "恢复数据库!";
 }
 
 bool back_up_books(vx::transaction& database)

@@ -12,6 +12,14 @@ QString backup_question(vx::date day);
 /// the database lies. Two backups of one minute share it.
 QString backup_folder(vx::datetime moment);
 
+/// The newest backup below the working folder: the latest yyyymmddhhmm folder that holds the books'
+/// copy. Empty where there is none.
+QString latest_backup();
+
+/// What the desk says before sign-in where SQLite's quick check finds the books in `file` damaged,
+/// pointing to the newest backup where there is one.
+QString damaged_books_notice(const QString& file, const QString& backup);
+
 /// What the desk says where the copy fails SQLite's integrity check: the books themselves are damaged.
 inline const QString damaged_backup_notice =
     "Brannock管理系统数据库已经损坏,这次的备份没有通过检查,已经删除,请与系统管理员联系!";

@@ -2,12 +2,16 @@
 
 #include "app/common/globals.h"
 #include "app/common/save.h"
+#include "app/shell/books_backup.h"
 #include "app/shell/clear_passwords.h"
 #include "app/shell/connect_books.h"
 #include "app/shell/first_books.h"
 #include "app/shell/organisation_name.h"
 #include "database/pinyin_code.h"
 #include "furniture/wallpaper_file.h"
+#include "runtime/sql/file_check.h"
+#include "runtime/ui/dispatch.h"
+#include "runtime/ui/first_paint.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/window_registry.h"
 
@@ -92,7 +96,25 @@ void vennox::open(const QString& /*commandline*/)
         return;
     // Without it the frame shows its plain background.
     (void)provide_wallpaper_file();
+    check_books_after_sign_in_shows();
     vx::open_window("win_denglu");
+}
+
+vennox::~vennox() = default;
+
+void vennox::check_books_after_sign_in_shows()
+{
+    const QString books = desk::database_file(desk::settings_in_use());
+    after_paint_ = std::make_unique<vx::first_paint_watch>("win_denglu", [this, books] {
+        books_check_ =
+            std::make_unique<vx::background_check>(books, vx::check_depth::quick, [books](bool whole) {
+                if (!whole)
+                    vx::dispatch([&] {
+                        vx::message_box("错误", desk::damaged_books_notice(books, desk::latest_backup()),
+                                        vx::box_icon::stop_sign);
+                    });
+            });
+    });
 }
 
 bool vennox::know_organisation_name()

@@ -10,6 +10,7 @@
 #include "runtime/ui/window_registry.h"
 #include "tests/app/support/shell_keyboard.h"
 #include "tests/app/support/working_folder.h"
+#include "tests/support/damaged_file.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +163,46 @@ TEST_F(start_up, a_damaged_settings_file_stops_the_desk_and_is_left_as_it_is)
     EXPECT_TRUE(run_start());
     EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{"vennox.ini", "账本"}));
+}
+
+TEST_F(start_up, damaged_books_are_said_once_the_sign_in_shows_with_the_newest_backup)
+{
+    asked_for_name("体检中心");
+    expect_box("提示", "单位名称为:体检中心", 1);
+    signs_in_no_one();
+    EXPECT_TRUE(run_start());
+    // Two backups, and a folder of the minute that holds none.
+    for (const char* minute : {"202612271000", "202612280800"}) {
+        ASSERT_TRUE(QDir().mkdir(minute));
+        ASSERT_TRUE(QFile::copy("database.db", QString(minute) + "/database.db"));
+    }
+    ASSERT_TRUE(QDir().mkdir("202612290000"));
+    zero_root_page("database.db", "科室信息");
+
+    const QString books = QDir::toNativeSeparators(folder.filePath("database.db"));
+    const auto notice_before_sign_in = [](const QString& notice) {
+        bool told = false;
+        expect_window("win_denglu", [&](vx::window& login) {
+            expect_box("错误", notice, [&] {
+                told = true;
+                press(Qt::Key_Return);
+            });
+            EXPECT_TRUE(QTest::qWaitFor([&] { return told; }, 30'000)) << "the check said nothing";
+            take_keyboard(login);
+            press_access_key('T');
+        });
+        vennox program;
+        EXPECT_TRUE(program.start());
+        vx::sqlca.disconnect();
+        EXPECT_TRUE(told);
+    };
+    notice_before_sign_in("系统发现数据库文件" + books + "已经损坏,请停止收费,用最近的备份" +
+                          QDir::toNativeSeparators(folder.filePath("202612280800")) + "恢复数据库!");
+
+    for (const char* minute : {"202612271000", "202612280800", "202612290000"})
+        ASSERT_TRUE(QDir(minute).removeRecursively());
+    notice_before_sign_in("系统发现数据库文件" + books +
+                          "已经损坏,而且没有备份,请停止收费并与系统管理员联系!");
 }
 
 TEST_F(start_up, a_run_time_error_before_the_frame_ends_the_program_after_its_message)
