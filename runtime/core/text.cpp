@@ -32,6 +32,25 @@ int character_count(QStringView text)
     return count;
 }
 
+QString typed_text(QStringView text, line_breaks breaks, int* cursor)
+{
+    QString kept;
+    kept.reserve(text.size());
+    int moved = cursor ? *cursor : 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar character = text[at];
+        if (character == u'\t')
+            kept += u' ';
+        else if (character.unicode() >= 0x20 || (character == u'\n' && breaks == line_breaks::kept))
+            kept += character;
+        else if (cursor && at < *cursor)
+            --moved;
+    }
+    if (cursor)
+        *cursor = moved;
+    return kept;
+}
+
 bool same_name(QStringView left, QStringView right)
 {
     return left.compare(right, Qt::CaseInsensitive) == 0;

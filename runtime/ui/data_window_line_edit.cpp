@@ -1,6 +1,7 @@
 #include "runtime/ui/data_window_line_edit.h"
 
 #include "runtime/paint/text_painting.h"
+#include "runtime/ui/qt/typed_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,6 +27,7 @@ data_window_line_edit::data_window_line_edit(QWidget& parent, const object_defin
         setMaxLength(object.edit_limit);
     if (object.password)
         setEchoMode(QLineEdit::Password);
+    qt::take_typed_text(*this);
     setFrame(false);
     setContentsMargins(0, 0, 0, 0);
     line_up();

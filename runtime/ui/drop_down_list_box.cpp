@@ -2,6 +2,7 @@
 
 #include "runtime/ui/dispatch.h"
 #include "runtime/ui/item_texts.h"
+#include "runtime/ui/qt/typed_text.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -121,6 +122,7 @@ void drop_down_list_box::set_allow_edit(bool editable)
     box->setEditable(editable);
     if (QLineEdit* line = box->lineEdit()) {
         line->setAttribute(Qt::WA_InputMethodEnabled);
+        qt::take_typed_text(*line);
         line->setMaxLength(limit_ > 0 ? limit_ : 32767);
         QObject::connect(line, &QLineEdit::textEdited, [this] { note_user_change(); });
     }

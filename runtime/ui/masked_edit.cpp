@@ -2,6 +2,7 @@
 
 #include "runtime/ui/qt/key_watch.h"
 #include "runtime/ui/qt/spin_buttons.h"
+#include "runtime/ui/qt/typed_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +22,7 @@ public:
         setDragEnabled(false);
         setAcceptDrops(false);
         setAttribute(Qt::WA_InputMethodEnabled);
+        qt::take_typed_text(*this);
     }
 
 protected:

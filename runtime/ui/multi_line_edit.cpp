@@ -1,6 +1,10 @@
 #include "runtime/ui/multi_line_edit.h"
 
+#include "runtime/core/text.h"
+
 #include <QPlainTextEdit>
+
+#include <algorithm>
 
 namespace vx {
 
@@ -23,13 +27,21 @@ multi_line_edit::multi_line_edit(control_host& host, QString name)
         if (setting_)
             return;
         note_user_change();
-        if (limit_ > 0 && edit->toPlainText().size() > limit_) {
-            setting_ = true;
-            const QString kept = edit->toPlainText().left(limit_);
-            edit->setPlainText(kept);
-            edit->moveCursor(QTextCursor::End);
-            setting_ = false;
-        }
+        // A many-line edit has no validator: what it took is mended afterwards, as a one-line edit's
+        // validator would have done.
+        const QString typed = edit->toPlainText();
+        int cursor = edit->textCursor().position();
+        QString kept = typed_text(typed, line_breaks::kept, &cursor);
+        if (limit_ > 0 && kept.size() > limit_)
+            kept.truncate(limit_);
+        if (kept == typed)
+            return;
+        setting_ = true;
+        edit->setPlainText(kept);
+        QTextCursor at = edit->textCursor();
+        at.setPosition(std::min<int>(cursor, kept.size()));
+        edit->setTextCursor(at);
+        setting_ = false;
     });
 }
 

@@ -1,6 +1,7 @@
 #include "runtime/ui/single_line_edit.h"
 
 #include "runtime/ui/qt/letter_case.h"
+#include "runtime/ui/qt/typed_text.h"
 
 #include <QLineEdit>
 
@@ -20,6 +21,7 @@ single_line_edit::single_line_edit(control_host& host, QString name)
     edit->setTextMargins(0, 0, 0, 0);
     edit->setFocusPolicy(Qt::ClickFocus);
     edit->setAttribute(Qt::WA_InputMethodEnabled);
+    qt::take_typed_text(*edit);
     set_background_colour(colours::white);
     QObject::connect(edit, &QLineEdit::textEdited, [this] { note_user_change(); });
 }
@@ -51,8 +53,7 @@ void single_line_edit::set_password(bool masked)
 void single_line_edit::set_text_case(letter_case converted)
 {
     case_ = converted;
-    auto* edit = as_edit(widget());
-    edit->setValidator(qt::case_validator(converted, edit));
+    qt::take_typed_text(*as_edit(widget()), converted);
 }
 
 void single_line_edit::set_display_only(bool read_only)

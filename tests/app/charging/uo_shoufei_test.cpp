@@ -5,10 +5,13 @@
 #include "tests/app/support/charging_desk.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
+#include "tests/support/pdf_reading.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -71,6 +74,28 @@ TEST_F(uo_shoufei_test, a_receipt_goes_through_without_the_mouse)
     EXPECT_EQ(QDir("printouts").entryList(QDir::Files).size(), 1);
     EXPECT_EQ(header("发票编号"), "00000002");
     EXPECT_EQ(focus(), "fp 姓名");
+}
+
+// A NUL ends a text in SQL, while paper prints on after it: the name must reach both whole.
+TEST_F(uo_shoufei_test, control_characters_typed_or_pasted_into_the_name_are_dropped)
+{
+    open_charging();
+    type(QString("前") + QChar(0) + "中\x1b");
+    QApplication::clipboard()->setText(QString(QChar(0)) + "后");
+    press(Qt::Key_V, Qt::ControlModifier);
+    press(Qt::Key_Return);
+    EXPECT_EQ(header("姓名"), "前中后");
+    press(Qt::Key_Return);
+    type("xcg");
+    press(Qt::Key_Return);
+    type("1");
+    press(Qt::Key_Return);
+    charge("12.5");
+    EXPECT_EQ(scalar("select 姓名 from 发票记录 where 发票编号 = '00000001'").text(), "前中后");
+    const QStringList printed = QDir("printouts").entryList(QDir::Files);
+    ASSERT_EQ(printed.size(), 1);
+    const QString paper = vx::test::pdf_text(QDir("printouts").filePath(printed.front()), 1);
+    EXPECT_TRUE(paper.contains("前中后")) << paper.toStdString();
 }
 
 // The department's name shows whole in its field while it is edited, and in the list it drops.

@@ -55,3 +55,29 @@ TEST(text, ranks_chinese_by_pinyin)
     EXPECT_EQ(*std::max_element(ranks.begin(), ranks.end()), 7);
     EXPECT_TRUE(vx::dictionary_ranks({}).empty());
 }
+
+TEST(text, typed_text_keeps_no_control_character_and_the_cursor_stays_in_its_place)
+{
+    using vx::line_breaks;
+    const struct {
+        QString typed;
+        line_breaks breaks;
+        int cursor;
+        QString kept;
+        int moved;
+    } cases[] = {
+        {QString("前") + QChar(0) + "后", line_breaks::dropped, 2, "前后", 1},
+        {"制表\t符", line_breaks::dropped, 3, "制表 符", 3},
+        {"a\r\nb\x1f", line_breaks::dropped, 4, "ab", 2},
+        {"a\r\nb\x1f", line_breaks::kept, 4, "a\nb", 3},
+        {"\x1b\x01", line_breaks::kept, 2, "", 0},
+        // DEL and what lies beyond the basic plane are no C0 characters.
+        {"\x7f𠀀 ", line_breaks::dropped, 0, "\x7f𠀀 ", 0},
+    };
+    for (const auto& [typed, breaks, cursor, kept, moved] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        int at = cursor;
+        EXPECT_EQ(vx::typed_text(typed, breaks, &at), kept);
+        EXPECT_EQ(at, moved);
+    }
+}

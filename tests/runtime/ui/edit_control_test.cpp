@@ -9,6 +9,9 @@
 #include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,6 +96,16 @@ TEST_P(edit_control_kinds, a_text_the_program_sets_over_what_was_typed_is_not_to
     vx::test::press(Qt::Key_Tab);
     EXPECT_TRUE(left());
     EXPECT_EQ(times(), 0);
+}
+
+TEST_P(edit_control_kinds, takes_no_control_character_typed_or_pasted_and_a_tab_shows_as_a_blank)
+{
+    vx::test::type(QString("前") + QChar(0) + "中\t后\x1f");
+    QApplication::clipboard()->setText(QString("\x01末") + QChar(0));
+    vx::test::press(Qt::Key_V, Qt::ControlModifier);
+    vx::test::press(Qt::Key_Tab);
+    EXPECT_EQ(GetParam().control(*w).text(), "前中 后末");
+    EXPECT_EQ(times(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
