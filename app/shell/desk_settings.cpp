@@ -131,17 +131,19 @@ bool save_settings(const QString& file, const desk_settings& settings)
     vx::file_writer writing(file, vx::file_writer::existing::replaced, owner_only);
     if (!writing.open())
         return false;
-    const QString text = QString("[database]\n"
-                                 "path=%1\n"
-                                 "connect=%2\n"
-                                 "credential=%3\n"
-                                 "created=%4\n"
-                                 "\n"
-                                 "[operators]\n"
-                                 "initial_password=%5\n"
-                                 "first_administrator_password=%6\n")
-                             .arg(settings.path, settings.connect, settings.credential, settings.created,
-                                  settings.initial_password, settings.first_administrator_password);
+    QString text = QString("[database]\n"
+                           "path=%1\n"
+                           "connect=%2\n"
+                           "credential=%3\n"
+                           "created=%4\n"
+                           "\n"
+                           "[operators]\n"
+                           "initial_password=%5\n")
+                       .arg(settings.path, settings.connect, settings.credential, settings.created,
+                            settings.initial_password);
+    // Once dead, the administrator's first password is left out.
+    if (!settings.first_administrator_password.isEmpty())
+        text += "first_administrator_password=" + settings.first_administrator_password + "\n";
     const QByteArray bytes = text.toUtf8();
     return writing.write(bytes) == bytes.size() && writing.commit();
 }

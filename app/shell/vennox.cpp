@@ -6,6 +6,7 @@
 #include "app/shell/clear_passwords.h"
 #include "app/shell/connect_books.h"
 #include "app/shell/first_books.h"
+#include "app/shell/first_password.h"
 #include "app/shell/organisation_name.h"
 #include "database/pinyin_code.h"
 #include "furniture/wallpaper_file.h"
@@ -96,16 +97,16 @@ void vennox::open(const QString& /*commandline*/)
         return;
     // Without it the frame shows its plain background.
     (void)provide_wallpaper_file();
-    check_books_after_sign_in_shows();
+    after_sign_in_shows(found == desk::settings_found::none);
     vx::open_window("win_denglu");
 }
 
 vennox::~vennox() = default;
 
-void vennox::check_books_after_sign_in_shows()
+void vennox::after_sign_in_shows(bool first_start)
 {
     const QString books = desk::database_file(desk::settings_in_use());
-    after_paint_ = std::make_unique<vx::first_paint_watch>("win_denglu", [this, books] {
+    after_paint_ = std::make_unique<vx::first_paint_watch>("win_denglu", [this, books, first_start] {
         books_check_ =
             std::make_unique<vx::background_check>(books, vx::check_depth::quick, [books](bool whole) {
                 if (!whole)
@@ -114,6 +115,11 @@ void vennox::check_books_after_sign_in_shows()
                                         vx::box_icon::stop_sign);
                     });
             });
+        // Books made just now have the first password for 01. Elsewhere 01 may have changed it before
+        // the desk learned to drop a dead one; checking costs a tenth of a second, which waits until
+        // the cashier sees the window. A line that cannot be dropped now is tried again next time.
+        if (!first_start)
+            (void)desk::drop_dead_first_password(vx::sqlca, desk::settings_file_name);
     });
 }
 

@@ -3,6 +3,8 @@
 #include "app/common/enter_moves_on.h"
 #include "app/common/globals.h"
 #include "app/common/save.h"
+#include "app/shell/desk_settings.h"
+#include "app/shell/first_password.h"
 #include "app/shell/frame_paint.h"
 #include "app/shell/password_change.h"
 #include "runtime/ui/message_box.h"
@@ -92,5 +94,8 @@ void win_xiugaikouling::confirm()
         return;
     vx::message_box("提示", "您的新口令已经修改成功!");
     kouling = *stored;
+    // Where 01 has left the first password, it no longer belongs in the settings file; a line that
+    // cannot be dropped now goes at the next start.
+    (void)desk::drop_dead_first_password(vx::sqlca, desk::settings_file_name);
     desk::paint_main_frame();
 }

@@ -2,6 +2,7 @@
 // books that are lost never replaced by empty ones.
 
 #include "app/common/globals.h"
+#include "app/common/password.h"
 #include "app/shell/desk_settings.h"
 #include "app/shell/vennox.h"
 #include "furniture/wallpaper_file.h"
@@ -203,6 +204,36 @@ TEST_F(start_up, damaged_books_are_said_once_the_sign_in_shows_with_the_newest_b
         ASSERT_TRUE(QDir(minute).removeRecursively());
     notice_before_sign_in("系统发现数据库文件" + books +
                           "已经损坏,而且没有备份,请停止收费并与系统管理员联系!");
+}
+
+TEST_F(start_up, drops_the_first_password_once_the_sign_in_shows_where_01_changed_it_before)
+{
+    asked_for_name("体检中心");
+    expect_box("提示", "单位名称为:体检中心", 1);
+    signs_in_no_one();
+    EXPECT_TRUE(run_start());
+    const auto holds_the_first_password = [] {
+        QFile reading("vennox.ini");
+        EXPECT_TRUE(reading.open(QIODevice::ReadOnly));
+        return reading.readAll().contains("first_administrator_password=");
+    };
+    ASSERT_TRUE(holds_the_first_password());
+    {
+        vx::transaction books;
+        ASSERT_TRUE(books.connect_to_file("database.db"));
+        ASSERT_TRUE(
+            books.execute("UPDATE 操作人员 SET 口令 = ? WHERE 编号 = '01'", {*desk::hash_password("975310")})
+                .ok());
+        ASSERT_TRUE(books.commit());
+    }
+    expect_window("win_denglu", [&](vx::window& login) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !holds_the_first_password(); }, 30'000));
+        take_keyboard(login);
+        press_access_key('T');
+    });
+    EXPECT_TRUE(run_start());
+    EXPECT_FALSE(holds_the_first_password());
+    EXPECT_TRUE(desk::settings_in_use().first_administrator_password.isEmpty());
 }
 
 TEST_F(start_up, a_run_time_error_before_the_frame_ends_the_program_after_its_message)

@@ -2,6 +2,7 @@
 
 #include "app/common/globals.h"
 #include "app/common/password.h"
+#include "app/shell/desk_settings.h"
 #include "runtime/ui/window_registry.h"
 #include "tests/app/support/books_fixture.h"
 #include "tests/app/support/shell_keyboard.h"
@@ -10,6 +11,7 @@
 #include "tests/support/widgets.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -143,6 +145,45 @@ TEST_F(change_password, that_touches_no_row_fails_and_keeps_the_old_password)
         confirm("提示", "您输入的新口令再核对是无效,请重新输入!");
     });
     EXPECT_EQ(kouling, signed_in);
+}
+
+TEST_F(change_password, the_first_password_leaves_the_settings_once_01_has_left_it)
+{
+    desk::desk_settings settings{.initial_password = "111111",
+                                 .first_administrator_password = administrator_password};
+    ASSERT_TRUE(desk::save_settings(desk::settings_file_name, settings));
+    desk::use_settings(settings);
+    const auto settings_hold_it = [] {
+        QFile reading(desk::settings_file_name);
+        EXPECT_TRUE(reading.open(QIODevice::ReadOnly));
+        return reading.readAll().contains("first_administrator_password=") &&
+               desk::settings_in_use().first_administrator_password == administrator_password;
+    };
+    exec("INSERT INTO 操作人员 (编号, 收费人员, 权限, 口令) VALUES ('02', '张收费', '02', ?)",
+         {*desk::hash_password("111111")});
+    in_window([&] {
+        // Another operator's change, and 01's to the same password, leave it alive.
+        renyuanbianhao = "02";
+        kouling = scalar("SELECT 口令 FROM 操作人员 WHERE 编号 = '02'").text();
+        fill("111111", "222222", "222222");
+        confirm("提示", "您的新口令已经修改成功!");
+        EXPECT_TRUE(settings_hold_it());
+
+        renyuanbianhao = "01";
+        kouling = stored();
+        fill(administrator_password, administrator_password, administrator_password);
+        confirm("提示", "您的新口令已经修改成功!");
+        EXPECT_TRUE(settings_hold_it());
+
+        fill(administrator_password, "975310", "975310");
+        confirm("提示", "您的新口令已经修改成功!");
+        EXPECT_FALSE(settings_hold_it());
+    });
+    QFile reading(desk::settings_file_name);
+    ASSERT_TRUE(reading.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(reading.readAll()),
+              "[database]\npath=\nconnect=DSN=vennox\ncredential=\ncreated=\n\n"
+              "[operators]\ninitial_password=111111\n");
 }
 
 } // namespace

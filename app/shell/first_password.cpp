@@ -1,0 +1,25 @@
+#include "app/shell/first_password.h"
+
+#include "app/common/password.h"
+#include "app/shell/desk_settings.h"
+
+namespace desk {
+
+bool drop_dead_first_password(vx::transaction& database, const QString& settings_file)
+{
+    desk_settings settings = settings_in_use();
+    if (settings.first_administrator_password.isEmpty())
+        return true;
+    const vx::row_result administrator = database.select_row("SELECT 口令 FROM 操作人员 WHERE 编号 = '01'");
+    if (administrator.failed() ||
+        (administrator.found() &&
+         password_matches(administrator[0].text(), settings.first_administrator_password)))
+        return true;
+    settings.first_administrator_password.clear();
+    if (!save_settings(settings_file, settings))
+        return false;
+    use_settings(settings);
+    return true;
+}
+
+} // namespace desk
