@@ -27,10 +27,19 @@ namespace {
 const QString cannot_connect = "系统无法连接到Brannock系统数据库!";
 const QString cannot_register = "系统在注册系统文件时出现错误!";
 
-/// The settings file as a technician finds it on the disk.
-QString shown_path(const QString& file)
+/// What the desk says of a settings file that is there but damaged, naming it as a technician finds it
+/// on the disk; empty where the settings may be used.
+QString damaged_settings_notice(desk::settings_found found)
 {
-    return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    const QString file = QDir::toNativeSeparators(QFileInfo(desk::settings_file_name).absoluteFilePath());
+    switch (found) {
+    case desk::settings_found::unreadable:
+        return "系统无法读取设置文件" + file + ",请检查该文件后再启动收费系统!";
+    case desk::settings_found::no_database:
+        return "设置文件" + file + "中没有数据库的设置,请检查该文件后再启动收费系统!";
+    default:
+        return {};
+    }
 }
 
 bool stop_with(const QString& title, const QString& text, vx::box_icon icon = vx::box_icon::information)
@@ -73,25 +82,13 @@ void vennox::open(const QString& /*commandline*/)
     auto [found, settings] = desk::load_settings(desk::settings_file_name);
     // A damaged settings file is no first start: empty books in place of the real ones would take the
     // day's money. The desk stops and leaves the file for whoever mends it.
-    switch (found) {
-    case desk::settings_found::unreadable:
-        stop_with("错误",
-                  "系统无法读取设置文件" + shown_path(desk::settings_file_name) +
-                      ",请检查该文件后再启动收费系统!",
-                  vx::box_icon::stop_sign);
+    if (const QString notice = damaged_settings_notice(found); !notice.isEmpty()) {
+        stop_with("错误", notice, vx::box_icon::stop_sign);
         return;
-    case desk::settings_found::no_database:
-        stop_with("错误",
-                  "设置文件" + shown_path(desk::settings_file_name) +
-                      "中没有数据库的设置,请检查该文件后再启动收费系统!",
-                  vx::box_icon::stop_sign);
-        return;
-    case desk::settings_found::unwritten:
+    }
+    if (found == desk::settings_found::unwritten) {
         stop_with("提示", cannot_register);
         return;
-    case desk::settings_found::none:
-    case desk::settings_found::read:
-        break;
     }
     if (!connect(settings) || !know_organisation_name())
         return;

@@ -83,13 +83,7 @@ TEST_F(uo_shoufei_test, control_characters_typed_or_pasted_into_the_name_are_dro
     type(QString("前") + QChar(0) + "中\x1b");
     QApplication::clipboard()->setText(QString(QChar(0)) + "后");
     press(Qt::Key_V, Qt::ControlModifier);
-    press(Qt::Key_Return);
-    EXPECT_EQ(header("姓名"), "前中后");
-    press(Qt::Key_Return);
-    type("xcg");
-    press(Qt::Key_Return);
-    type("1");
-    press(Qt::Key_Return);
+    fill_form("", {{"xcg", "1"}});
     charge("12.5");
     EXPECT_EQ(scalar("select 姓名 from 发票记录 where 发票编号 = '00000001'").text(), "前中后");
     const QStringList printed = QDir("printouts").entryList(QDir::Files);

@@ -8,6 +8,7 @@
 #include "tests/app/support/books_fixture.h"
 #include "tests/app/support/shell_keyboard.h"
 #include "tests/support/expected_boxes.h"
+#include "tests/support/keyboard.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QTest>
 
 /// The main frame, counting how often it is asked to draw its wallpaper.
@@ -94,6 +96,16 @@ protected:
     void expect_backup_question(int answer)
     {
         vx::test::expect_box("提示", "您确认要备份2026年12月29日Brannock系统的数据吗?", answer);
+    }
+    /// Expects the backup's failure notice with the stop icon, and answers it with Enter.
+    static void expect_backup_failure(const QString& text)
+    {
+        vx::test::expect_box("错误", text, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->icon(), QMessageBox::Critical);
+            vx::test::press(Qt::Key_Return);
+        });
     }
 
     counting_frame* frame = nullptr;

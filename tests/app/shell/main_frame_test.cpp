@@ -261,12 +261,7 @@ TEST_F(main_frame, a_backup_that_fails_says_so_and_the_frame_closes_all_the_same
     ASSERT_TRUE(in_the_way.open(QIODevice::WriteOnly));
     in_the_way.close();
     expect_backup_question(1);
-    expect_box("错误", "您在备份Brannock管理系统数据库时出现错误!", [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->icon(), QMessageBox::Critical);
-        press(Qt::Key_Return);
-    });
+    expect_backup_failure("您在备份Brannock管理系统数据库时出现错误!");
     click_function(8);
     EXPECT_TRUE(vx::open_windows().empty());
     EXPECT_TRUE(QFileInfo("202612290900").isFile());
@@ -277,12 +272,7 @@ TEST_F(main_frame, a_backup_of_damaged_books_is_no_success_and_leaves_no_copy)
     open_as(right::cashier);
     zero_root_page("database.db", "科室信息");
     expect_backup_question(1);
-    expect_box("错误", desk::damaged_backup_notice, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->icon(), QMessageBox::Critical);
-        press(Qt::Key_Return);
-    });
+    expect_backup_failure(desk::damaged_backup_notice);
     click_function(8);
     EXPECT_TRUE(vx::open_windows().empty());
     EXPECT_FALSE(QFileInfo::exists("202612290900"));
