@@ -104,9 +104,10 @@ void vennox::after_sign_in_shows(bool first_start)
 {
     const QString books = desk::database_file(desk::settings_in_use());
     after_paint_ = std::make_unique<vx::first_paint_watch>("win_denglu", [this, books, first_start] {
-        books_check_ =
-            std::make_unique<vx::background_check>(books, vx::check_depth::quick, [books](bool whole) {
-                if (!whole)
+        books_check_ = std::make_unique<vx::background_check>(
+            books, vx::check_depth::quick, [books](vx::file_health found) {
+                // A check that could not finish (the books locked a while) says nothing: it found nothing.
+                if (found == vx::file_health::damaged)
                     vx::dispatch([&] {
                         vx::message_box("错误", desk::damaged_books_notice(books, desk::latest_backup()),
                                         vx::box_icon::stop_sign);

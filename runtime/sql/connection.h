@@ -26,8 +26,9 @@ using statement_handle = std::unique_ptr<sqlite3_stmt, statement_finalizer>;
 database_handle open_existing(const QString& path, int flags);
 
 enum class check_depth;
-/// SQLite's check of an open database; true where it answers "ok".
-[[nodiscard]] bool pages_are_whole(sqlite3* database, check_depth depth);
+enum class file_health;
+/// SQLite's check of an open database.
+[[nodiscard]] file_health check_pages(sqlite3* database, check_depth depth);
 
 struct transaction::connection {
     struct text_function {

@@ -78,9 +78,12 @@ bool transaction::backup(const QString& folder)
                 copied = copy_pages(source.get(), copy.get(), why);
             // The pages are copied as they lie on the disk, damaged ones too: a copy that SQLite's
             // integrity check refuses would fail on the day it is needed.
-            if (copied && !pages_are_whole(copy.get(), check_depth::full)) {
-                copied = false;
-                damaged = true;
+            if (copied) {
+                const file_health found = check_pages(copy.get(), check_depth::full);
+                copied = found == file_health::whole;
+                damaged = found == file_health::damaged;
+                if (!copied && !damaged)
+                    why = QString::fromUtf8(sqlite3_errmsg(copy.get()));
             }
         }
         std::error_code renamed;

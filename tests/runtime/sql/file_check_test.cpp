@@ -10,11 +10,11 @@
 namespace {
 
 using vx::check_depth;
+using vx::file_health;
 
-TEST(file_check, finds_a_zeroed_page_at_either_depth_and_fails_what_is_no_database)
-{
-    QTemporaryDir folder;
-    const QString books = folder.filePath("database.db");
+class file_check : public testing::Test {
+protected:
+    void SetUp() override
     {
         vx::transaction making;
         ASSERT_TRUE(making.connect_to_file(books, vx::transaction::if_missing::create));
@@ -23,6 +23,13 @@ TEST(file_check, finds_a_zeroed_page_at_either_depth_and_fails_what_is_no_databa
         ASSERT_TRUE(making.execute("INSERT INTO 发票 VALUES ('00000001')").ok());
         ASSERT_TRUE(making.commit());
     }
+
+    QTemporaryDir folder;
+    QString books = folder.filePath("database.db");
+};
+
+TEST_F(file_check, finds_a_zeroed_page_at_either_depth_and_calls_what_is_no_database_damaged)
+{
     const QString letter = folder.filePath("letter.db");
     {
         QFile writing(letter);
@@ -31,13 +38,23 @@ TEST(file_check, finds_a_zeroed_page_at_either_depth_and_fails_what_is_no_databa
     }
     for (const check_depth depth : {check_depth::quick, check_depth::full}) {
         SCOPED_TRACE(depth == check_depth::quick ? "quick" : "full");
-        EXPECT_TRUE(vx::file_is_whole(books, depth));
-        EXPECT_FALSE(vx::file_is_whole(letter, depth));
-        EXPECT_FALSE(vx::file_is_whole(folder.filePath("gone.db"), depth));
+        EXPECT_EQ(vx::check_file(books, depth), file_health::whole);
+        EXPECT_EQ(vx::check_file(letter, depth), file_health::damaged);
+        EXPECT_EQ(vx::check_file(folder.filePath("gone.db"), depth), file_health::unknown);
     }
     vx::test::zero_root_page(books, "科室");
-    EXPECT_FALSE(vx::file_is_whole(books, check_depth::quick));
-    EXPECT_FALSE(vx::file_is_whole(books, check_depth::full));
+    EXPECT_EQ(vx::check_file(books, check_depth::quick), file_health::damaged);
+    EXPECT_EQ(vx::check_file(books, check_depth::full), file_health::damaged);
+}
+
+TEST_F(file_check, books_that_another_holds_locked_are_not_called_damaged)
+{
+    vx::transaction locking;
+    ASSERT_TRUE(locking.connect_to_file(books));
+    ASSERT_TRUE(locking.select_row("PRAGMA locking_mode = EXCLUSIVE").found());
+    ASSERT_TRUE(locking.execute("INSERT INTO 发票 VALUES ('00000002')").ok());
+    ASSERT_TRUE(locking.commit());
+    EXPECT_EQ(vx::check_file(books, check_depth::quick), file_health::unknown);
 }
 
 } // namespace
