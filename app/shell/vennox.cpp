@@ -94,16 +94,16 @@ void vennox::open(const QString& /*commandline*/)
         return;
     // Without it the frame shows its plain background.
     (void)provide_wallpaper_file();
-    after_sign_in_shows(found == desk::settings_found::none);
+    after_sign_in_shows();
     vx::open_window("win_denglu");
 }
 
 vennox::~vennox() = default;
 
-void vennox::after_sign_in_shows(bool first_start)
+void vennox::after_sign_in_shows()
 {
     const QString books = desk::database_file(desk::settings_in_use());
-    after_paint_ = std::make_unique<vx::first_paint_watch>("win_denglu", [this, books, first_start] {
+    after_paint_ = std::make_unique<vx::first_paint_watch>("win_denglu", [this, books] {
         books_check_ = std::make_unique<vx::background_check>(
             books, vx::check_depth::quick, [books](vx::file_health found) {
                 // A check that could not finish (the books locked a while) says nothing: it found nothing.
@@ -113,11 +113,10 @@ void vennox::after_sign_in_shows(bool first_start)
                                         vx::box_icon::stop_sign);
                     });
             });
-        // Books made just now have the first password for 01. Elsewhere 01 may have changed it before
-        // the desk learned to drop a dead one; checking costs a tenth of a second, which waits until
-        // the cashier sees the window. A line that cannot be dropped now is tried again next time.
-        if (!first_start)
-            (void)desk::drop_dead_first_password(vx::sqlca, desk::settings_file_name);
+        // 01 may have changed the first password before the desk learned to drop a dead one, and books
+        // found beside a lost settings file have another. Checking costs a tenth of a second, which
+        // waits until the cashier sees the window; a line that cannot be dropped now goes next time.
+        (void)desk::drop_dead_first_password(vx::sqlca, desk::settings_file_name);
     });
 }
 

@@ -28,10 +28,9 @@ private:
     /// Reads the organisation's name, asking for it on the first start. False where it ends start-up.
     bool know_organisation_name();
     /// Once the sign-in window shows: SQLite's quick check of the books, on a thread of its own since it
-    /// takes about a second on ten years' books, and a notice as soon as it finds them damaged; and,
-    /// except on the first start, the administrator's first password dropped from the settings once
-    /// it is dead.
-    void after_sign_in_shows(bool first_start);
+    /// takes about a second on ten years' books, and a notice as soon as it finds them damaged; and the
+    /// administrator's first password dropped from the settings once it is dead.
+    void after_sign_in_shows();
 
     std::unique_ptr<vx::first_paint_watch> after_paint_;
     std::unique_ptr<vx::background_check> books_check_;

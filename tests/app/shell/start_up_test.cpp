@@ -206,7 +206,7 @@ TEST_F(start_up, damaged_books_are_said_once_the_sign_in_shows_with_the_newest_b
                           "已经损坏,而且没有备份,请停止收费并与系统管理员联系!");
 }
 
-TEST_F(start_up, drops_the_first_password_once_the_sign_in_shows_where_01_changed_it_before)
+TEST_F(start_up, drops_the_first_password_once_the_sign_in_shows_where_01_does_not_have_it)
 {
     asked_for_name("体检中心");
     expect_box("提示", "单位名称为:体检中心", 1);
@@ -226,14 +226,21 @@ TEST_F(start_up, drops_the_first_password_once_the_sign_in_shows_where_01_change
                 .ok());
         ASSERT_TRUE(books.commit());
     }
-    expect_window("win_denglu", [&](vx::window& login) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !holds_the_first_password(); }, 30'000));
-        take_keyboard(login);
-        press_access_key('T');
-    });
-    EXPECT_TRUE(run_start());
-    EXPECT_FALSE(holds_the_first_password());
-    EXPECT_TRUE(desk::settings_in_use().first_administrator_password.isEmpty());
+    const auto start_drops_it = [&] {
+        expect_window("win_denglu", [&](vx::window& login) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !holds_the_first_password(); }, 30'000));
+            take_keyboard(login);
+            press_access_key('T');
+        });
+        EXPECT_TRUE(run_start());
+        EXPECT_FALSE(holds_the_first_password());
+        EXPECT_TRUE(desk::settings_in_use().first_administrator_password.isEmpty());
+    };
+    start_drops_it();
+
+    // Books found where the settings were lost: the password drawn for them signs no one in either.
+    ASSERT_TRUE(QFile::remove("vennox.ini"));
+    start_drops_it();
 }
 
 TEST_F(start_up, a_run_time_error_before_the_frame_ends_the_program_after_its_message)
