@@ -54,14 +54,15 @@ TEST_F(settings_test, reads_what_an_installer_wrote_and_closes_the_file_to_other
     {
         QFile writing(file());
         ASSERT_TRUE(writing.open(QIODevice::WriteOnly));
-        writing.write("; written by hand\n"
-                      "[Database]\n"
-                      "path = /srv/books = old\n"
-                      "connect=DSN=vennox;UID=dba\n"
-                      "credential=12345678abcd\n"
-                      "created=2026-01-02 03:04:05\n"
-                      "[operators]\n"
-                      "initial_password=222222\n");
+        // As a Windows editor saves it: a byte-order mark, and a CR before each line feed.
+        writing.write("\xEF\xBB\xBF[Database]\r\n"
+                      "; written by hand\r\n"
+                      "path = /srv/books = old\r\n"
+                      "connect=DSN=vennox;UID=dba\r\n"
+                      "credential=12345678abcd\r\n"
+                      "created=2026-01-02 03:04:05\r\n"
+                      "[operators]\r\n"
+                      "initial_password=222222\r\n");
     }
     ASSERT_TRUE(QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                   QFileDevice::ReadGroup | QFileDevice::ReadOther));
