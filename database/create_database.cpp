@@ -1,11 +1,11 @@
 #include "database/create_database.h"
 
 #include "database/schema.h"
+#include "runtime/core/file_writer.h"
 #include "runtime/sql/transaction.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 namespace books {
 
@@ -30,17 +30,16 @@ bool create_database(const QString& path, const QString& administrator_password_
 {
     if (QFileInfo::exists(path))
         return false;
-    QTemporaryFile reserved(path + ".XXXXXX");
-    if (!reserved.open())
-        return false;
-    const QString building = reserved.fileName() + ".new";
+    // Filled under an unfinished file's name, which the next start removes where a kill cuts it short.
+    const QString building = vx::unfinished_name(path);
     bool filled = false;
     {
         vx::transaction database;
         filled = database.connect_to_file(building, vx::transaction::if_missing::create) &&
                  fill(database, administrator_password_hash);
     }
-    if (filled && QFile::rename(building, path))
+    // Synced into the folder, so that no settings file written next outlasts a power cut without them.
+    if (filled && vx::put_in_place(building, path, vx::file_writer::existing::kept).isEmpty())
         return true;
     QFile::remove(building);
     return false;

@@ -2,8 +2,10 @@
 
 #include "runtime/core/owner_only.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -41,21 +44,21 @@ std::error_code sync_data(QFileDevice& file)
 #endif
 }
 
-/// Makes a rename in the folder last through a power cut. Windows can sync no folder; its file system
-/// keeps a journal of renames.
-std::error_code sync_folder(const QString& folder)
+std::function<void(const QString&)>& folder_watch()
+{
+    static std::function<void(const QString&)> watch;
+    return watch;
+}
+
+/// Holds an unfinished file for its writer; false where another holds it. The lock goes with the
+/// process, so a file whose writer was killed is free. Windows removes no file that is open.
+bool hold(QFile& file)
 {
 #ifdef Q_OS_WIN
-    static_cast<void>(folder);
-    return {};
+    static_cast<void>(file);
+    return true;
 #else
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return last_error();
-    std::error_code error = ::fsync(descriptor) == 0 ? std::error_code() : last_error();
-    if (::close(descriptor) != 0 && !error)
-        error = last_error();
-    return error;
+    return ::flock(file.handle(), LOCK_EX | LOCK_NB) == 0;
 #endif
 }
 
@@ -65,6 +68,105 @@ QString system_words(const std::error_code& error)
 }
 
 } // namespace
+
+QString unfinished_name(const QString& path)
+{
+    QString letters;
+    for (int letter = 0; letter < 6; ++letter)
+        letters += QChar(u'a' + QRandomGenerator::global()->bounded(26));
+    return path + u'.' + letters + QStringLiteral(".partial");
+}
+
+bool open_unfinished(const QString& path, QFile& file, QIODevice::OpenMode mode,
+                     QFileDevice::Permissions permissions)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        file.setFileName(unfinished_name(path));
+        if (file.open(mode | QIODevice::NewOnly, permissions)) {
+            if (hold(file))
+                return true;
+            // Only a cleaner that found it this very moment holds it, and removes it.
+            file.close();
+            continue;
+        }
+        if (!file.exists())
+            return false;
+    }
+    return false;
+}
+
+bool is_unfinished_name(const QString& name)
+{
+    static const QRegularExpression unfinished(QStringLiteral("^.+\\.[a-z]{6}\\.partial$"));
+    return unfinished.match(name).hasMatch();
+}
+
+int remove_unfinished_files(const QString& folder)
+{
+    int removed = 0;
+    QDir into(folder);
+    const QStringList names = into.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        if (!is_unfinished_name(name))
+            continue;
+        QFile left(into.filePath(name));
+        if (left.open(QIODevice::ReadOnly) && hold(left) && left.remove())
+            ++removed;
+    }
+    // SQLite's journal beside a copy that was being made goes once the copy has gone.
+    static const QString journal = QStringLiteral("-journal");
+    for (const QString& name : names) {
+        if (!name.endsWith(journal))
+            continue;
+        const QString copy = name.chopped(journal.size());
+        if (is_unfinished_name(copy) && !into.exists(copy) && into.remove(name))
+            ++removed;
+    }
+    return removed;
+}
+
+QString put_in_place(const QString& finished, const QString& path, file_writer::existing at_place)
+{
+    if (at_place == file_writer::existing::kept) {
+        // Qt's rename refuses a file that stands at the place.
+        if (QFile file(finished); !file.rename(path))
+            return file.errorString();
+    } else {
+        std::error_code renamed;
+        std::filesystem::rename(finished.toStdU16String(), path.toStdU16String(), renamed);
+        if (renamed)
+            return system_words(renamed);
+    }
+    // The file is whole and in place, but its name may not outlast a power cut without this.
+    if (const std::error_code error = sync_folder(QFileInfo(path).absolutePath()))
+        return system_words(error);
+    return {};
+}
+
+/// Windows can sync no folder; its file system keeps a journal of renames.
+std::error_code sync_folder(const QString& folder)
+{
+#ifdef Q_OS_WIN
+    static_cast<void>(folder);
+#else
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return last_error();
+    std::error_code error = ::fsync(descriptor) == 0 ? std::error_code() : last_error();
+    if (::close(descriptor) != 0 && !error)
+        error = last_error();
+    if (error)
+        return error;
+#endif
+    if (const auto& watch = folder_watch())
+        watch(QFileInfo(folder).absoluteFilePath());
+    return {};
+}
+
+void watch_folder_syncs(std::function<void(const QString& folder)> watch)
+{
+    folder_watch() = std::move(watch);
+}
 
 file_writer::file_writer(const QString& path, existing at_place,
                          std::optional<QFileDevice::Permissions> permissions)
@@ -90,17 +192,9 @@ bool file_writer::open(OpenMode mode)
     const QFileInfo there(path_);
     const QFileDevice::Permissions permissions =
         permissions_.value_or(there.isFile() ? there.permissions() : owner_only);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QString suffix;
-        for (int letter = 0; letter < 6; ++letter)
-            suffix += QChar(u'a' + QRandomGenerator::global()->bounded(26));
-        file_.setFileName(path_ + u'.' + suffix);
-        if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, permissions)) {
-            temporary_ = file_.fileName();
-            return QIODevice::open(WriteOnly | Unbuffered);
-        }
-        if (!file_.exists())
-            break;
+    if (open_unfinished(path_, file_, QIODevice::WriteOnly | QIODevice::Unbuffered, permissions)) {
+        temporary_ = file_.fileName();
+        return QIODevice::open(WriteOnly | Unbuffered);
     }
     setErrorString(file_.errorString());
     return false;
@@ -160,12 +254,12 @@ bool file_writer::commit()
         QIODevice::close();
         return false;
     }
-    const bool whole = put_in_place();
+    const bool whole = finish();
     QIODevice::close();
     return whole;
 }
 
-bool file_writer::put_in_place()
+bool file_writer::finish()
 {
     if (!drain())
         return false;
@@ -174,24 +268,18 @@ bool file_writer::put_in_place()
     file_.close();
     if (file_.error() != QFileDevice::NoError)
         return fail(file_.errorString());
-    if (at_place_ == existing::kept) {
-        // Qt's rename refuses a file that stands at the place.
-        if (QFile finished(temporary_); !finished.rename(path_))
-            return fail(finished.errorString());
-    } else {
-        std::error_code renamed;
-        std::filesystem::rename(temporary_.toStdU16String(), path_.toStdU16String(), renamed);
-        if (renamed)
-            return fail(system_words(renamed));
+    const QString why = put_in_place(temporary_, path_, at_place_);
+    if (why.isEmpty()) {
+        temporary_.clear();
+        return true;
     }
+    if (QFileInfo::exists(temporary_))
+        return fail(why);
+    // Whole in place, but its name may be lost in a power cut.
     temporary_.clear();
-    if (const std::error_code error = sync_folder(QFileInfo(path_).absolutePath())) {
-        // The file is whole and in place, but its name may not outlast a power cut.
-        failed_ = true;
-        setErrorString(system_words(error));
-        return false;
-    }
-    return true;
+    failed_ = true;
+    setErrorString(why);
+    return false;
 }
 
 } // namespace vx

@@ -17,7 +17,8 @@ inline constexpr QFileDevice::Permissions group_and_others =
 inline constexpr QFileDevice::Permissions owner_only_folder = owner_only | QFileDevice::ExeOwner;
 
 /// Makes `folder` and each missing folder above it, every one for its owner alone; folders that are
-/// there stay as they are. False where one of them cannot be made.
+/// there stay as they are. Each one made is synced into the folder above it, so that it outlasts a
+/// power cut. False where one of them cannot be made or synced.
 [[nodiscard]] bool make_owner_only_path(const QString& folder);
 
 } // namespace vx

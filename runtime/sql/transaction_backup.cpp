@@ -1,3 +1,4 @@
+#include "runtime/core/file_writer.h"
 #include "runtime/core/owner_only.h"
 #include "runtime/sql/connection.h"
 #include "runtime/sql/file_check.h"
@@ -5,9 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <filesystem>
 
 namespace vx {
 
@@ -63,10 +61,11 @@ bool transaction::backup(const QString& folder)
     QString why;
     bool damaged = false;
     {
-        QTemporaryFile building(target + ".XXXXXX");
-        if (!building.open())
+        // Held while the copy is made, so that a desk starting beside it leaves it alone; a copy that a
+        // kill or a power cut cuts short is removed at the next start.
+        QFile building;
+        if (!open_unfinished(target, building, QIODevice::WriteOnly, owner_only))
             return failed("the folder cannot be written");
-        building.close();
         bool copied = false;
         {
             // A connection of its own reads what is committed, whatever this one has open.
@@ -86,17 +85,16 @@ bool transaction::backup(const QString& folder)
                     why = QString::fromUtf8(sqlite3_errmsg(copy.get()));
             }
         }
-        std::error_code renamed;
-        if (copied)
-            std::filesystem::rename(building.fileName().toStdU16String(), target.toStdU16String(), renamed);
-        if (copied && !renamed) {
-            building.setAutoRemove(false);
-            return true;
+        building.close();
+        // The copy's pages are synced by SQLite's commit; its name, by the folder's sync.
+        if (copied) {
+            why = put_in_place(building.fileName(), target, file_writer::existing::replaced);
+            if (why.isEmpty())
+                return true;
         }
-        if (copied)
-            why = QString::fromStdString(renamed.message());
+        QFile::remove(building.fileName());
     }
-    // The half-made or damaged copy has gone with `building`.
+    // The half-made or damaged copy is gone.
     return damaged ? failed("the copy fails the integrity check", SQLITE_CORRUPT) : failed(why);
 }
 

@@ -1,4 +1,5 @@
 #include "runtime/core/clock.h"
+#include "runtime/core/file_writer.h"
 #include "runtime/core/owner_only.h"
 #include "runtime/sql/connection.h"
 #include "runtime/sql/data_source.h"
@@ -6,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 namespace vx {
 
@@ -67,34 +67,31 @@ bool looks_like_database(const QString& path, QString& why)
 /// renamed into place, which fails where a file has appeared there meanwhile.
 bool create_empty(const QString& path, QString& why)
 {
-    QTemporaryFile reserved(path + ".XXXXXX");
-    if (!reserved.open()) {
-        why = "the folder cannot be written";
-        return false;
-    }
-    const QString building = reserved.fileName() + ".new";
     // The engine takes an empty file for an empty database and gives its journal the database's
     // mode: made here for its owner alone, the books and their journal are the owner's.
-    if (QFile made(building); !made.open(QIODevice::WriteOnly | QIODevice::NewOnly, owner_only)) {
+    QFile building;
+    if (!open_unfinished(path, building, QIODevice::WriteOnly, owner_only)) {
         why = "the folder cannot be written";
         return false;
     }
     {
         sqlite3* raw = nullptr;
-        const int code =
-            sqlite3_open_v2(QFile::encodeName(building).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        const int code = sqlite3_open_v2(QFile::encodeName(building.fileName()).constData(), &raw,
+                                         SQLITE_OPEN_READWRITE, nullptr);
         const database_handle database(raw);
         // Writing the version gives the file its header, so that it reads as a database.
         if (code != SQLITE_OK ||
             sqlite3_exec(database.get(), "PRAGMA user_version = 0", nullptr, nullptr, nullptr) != SQLITE_OK) {
             why = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QString("out of memory");
-            QFile::remove(building);
+            building.remove();
             return false;
         }
     }
-    if (!QFile::rename(building, path)) {
-        QFile::remove(building);
-        why = "the file cannot be put in place";
+    building.close();
+    if (const QString refused = put_in_place(building.fileName(), path, file_writer::existing::kept);
+        !refused.isEmpty()) {
+        QFile::remove(building.fileName());
+        why = "the file cannot be put in place: " + refused;
         return false;
     }
     return true;

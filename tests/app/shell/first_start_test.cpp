@@ -2,11 +2,13 @@
 #include "app/shell/connect_books.h"
 #include "app/shell/first_books.h"
 #include "runtime/core/clock.h"
+#include "runtime/core/file_writer.h"
 #include "runtime/sql/data_source.h"
 #include "tests/app/support/working_folder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,21 @@ TEST_F(first_start, makes_the_books_once_with_the_administrator_of_the_settings)
     const QByteArray made = bytes(database_file_name);
     EXPECT_EQ(start().created, "2026-03-02 08:00:00");
     EXPECT_EQ(bytes(database_file_name), made);
+}
+
+// A power cut after the settings file is written must not leave it pointing at books whose name was
+// never synced: the desk would take them for lost. The test sees the folder syncs the desk asked for and
+// what stood in the folder at each.
+TEST_F(first_start, syncs_the_new_books_into_their_folder_before_the_settings_are_written)
+{
+    bool books_first = false;
+    vx::watch_folder_syncs([&](const QString& each) {
+        books_first = books_first || (each == QDir::currentPath() && QFileInfo::exists(database_file_name) &&
+                                      !QFileInfo::exists(settings_file_name));
+    });
+    start();
+    vx::watch_folder_syncs({});
+    EXPECT_TRUE(books_first);
 }
 
 TEST_F(first_start, never_puts_empty_books_in_the_place_of_lost_or_broken_ones)

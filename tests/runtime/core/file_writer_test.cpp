@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace vx {
 namespace {
 
@@ -119,6 +123,49 @@ TEST_F(file_writer_test, a_new_file_is_its_owners_alone_and_a_replaced_one_keeps
         EXPECT_EQ(QFile::permissions(path) & group_and_others, each.others_may);
         QFile::remove(path);
     }
+}
+
+// What a writer killed in the middle leaves goes, with the journal of a copy that has gone; a live
+// writer's file and every other name stay.
+TEST_F(file_writer_test, removes_only_the_unfinished_files_that_no_live_writer_holds)
+{
+    const pid_t writer = fork();
+    ASSERT_NE(writer, -1);
+    if (writer == 0) {
+        file_writer killed(path);
+        if (killed.open())
+            killed.write(QByteArray(128 * 1024, 'x'));
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_EQ(names().size(), 1) << "the killed writer leaves its file";
+
+    const QStringList others = {"收费情况.txt",
+                                "收费情况.txt.qhzkaw",
+                                "说明.backup",
+                                "收费情况.txt.QHZKAW.partial",
+                                "收费情况.txt.qhzkaw.partial.txt",
+                                ".qhzkaw.partial"};
+    const QString journal = "database.db.tyrvoc.partial-journal";
+    for (const QString& name : others + QStringList{journal}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    }
+    file_writer living(folder.filePath("收费日报.pdf"));
+    ASSERT_TRUE(living.open());
+    const QStringList before = names();
+
+    EXPECT_EQ(remove_unfinished_files(folder.path()), 2);
+    QStringList stayed = others;
+    for (const QString& name : before)
+        if (name.startsWith("收费日报.pdf."))
+            stayed << name;
+    QStringList listed = names();
+    listed.sort();
+    stayed.sort();
+    EXPECT_EQ(listed, stayed);
+    ASSERT_TRUE(living.write("日报") > 0 && living.commit()) << living.errorString().toStdString();
 }
 
 class full_disk : public file_writer_test {

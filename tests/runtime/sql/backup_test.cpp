@@ -1,3 +1,4 @@
+#include "runtime/core/file_writer.h"
 #include "runtime/core/owner_only.h"
 #include "runtime/sql/transaction.h"
 #include "tests/support/damaged_file.h"
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using namespace vx;
 
@@ -60,6 +63,38 @@ TEST_F(backup_test, is_made_for_its_owner_alone)
     for (const QString& made : {folder.filePath("backups"), nested, nested + "/database.db"})
         EXPECT_EQ(QFile::permissions(made) & group_and_others, QFileDevice::Permissions())
             << made.toStdString();
+}
+
+// A backup called good outlasts a power cut: once the copy is in place its folder is synced, and so is
+// each folder made for it into the one above. The test sees which folders the desk synced and what
+// stood in them then; that the disk kept its word is beyond it.
+TEST_F(backup_test, syncs_its_copy_and_the_folders_it_made_once_in_place)
+{
+    const QString nested = folder.filePath("backups/201005031200");
+    std::vector<std::pair<QString, QStringList>> synced;
+    watch_folder_syncs([&](const QString& each) {
+        synced.emplace_back(each,
+                            QDir(each).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    });
+    const bool made = desk.backup(nested);
+    watch_folder_syncs({});
+    ASSERT_TRUE(made) << desk.error_text().toStdString();
+
+    const struct {
+        QString folder;
+        QStringList names;
+    } expected[] = {
+        {QDir(folder.path()).absolutePath(), {"backups", "database.db"}},
+        {folder.filePath("backups"), {"201005031200"}},
+        {nested, {"database.db"}},
+    };
+    QString seen;
+    for (const auto& [each, names] : synced)
+        seen += "\n" + each + ": " + names.join(' ');
+    for (const auto& each : expected)
+        EXPECT_EQ(std::ranges::count(synced, std::pair(each.folder, each.names)), 1)
+            << each.folder.toStdString() << " holding " << each.names.join(' ').toStdString()
+            << "; synced:" << seen.toStdString();
 }
 
 TEST_F(backup_test, one_that_fails_leaves_the_earlier_copy_as_it_was)
