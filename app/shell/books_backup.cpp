@@ -22,15 +22,22 @@ QString backup_folder(vx::datetime moment)
     return QDir::current().absoluteFilePath(vx::format(moment, u"yyyymmddhhmm"));
 }
 
-QString latest_backup()
+QStringList backup_folders()
 {
     static const QRegularExpression minute("^[0-9]{12}$");
-    QStringList folders = QDir::current().entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (auto at = folders.crbegin(); at != folders.crend(); ++at) {
-        if (minute.match(*at).hasMatch() &&
-            QFileInfo(QDir::current().filePath(*at + u'/' + database_file_name)).isFile())
-            return QDir::current().absoluteFilePath(*at);
-    }
+    QStringList folders;
+    for (const QString& name : QDir::current().entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (minute.match(name).hasMatch())
+            folders << QDir::current().absoluteFilePath(name);
+    return folders;
+}
+
+QString latest_backup()
+{
+    const QStringList folders = backup_folders();
+    for (auto at = folders.crbegin(); at != folders.crend(); ++at)
+        if (QFileInfo(*at + u'/' + database_file_name).isFile())
+            return *at;
     return {};
 }
 

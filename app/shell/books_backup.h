@@ -12,6 +12,9 @@ QString backup_question(vx::date day);
 /// the database lies. Two backups of one minute share it.
 QString backup_folder(vx::datetime moment);
 
+/// Every backup folder below the working folder, yyyymmddhhmm, the oldest first; full paths.
+QStringList backup_folders();
+
 /// The newest backup below the working folder: the latest yyyymmddhhmm folder that holds the books'
 /// copy. Empty where there is none.
 QString latest_backup();

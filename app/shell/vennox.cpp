@@ -8,6 +8,7 @@
 #include "app/shell/first_books.h"
 #include "app/shell/first_password.h"
 #include "app/shell/organisation_name.h"
+#include "app/shell/unfinished_files.h"
 #include "database/pinyin_code.h"
 #include "furniture/wallpaper_file.h"
 #include "runtime/sql/file_check.h"
@@ -90,6 +91,8 @@ void vennox::open(const QString& /*commandline*/)
         stop_with("提示", cannot_register);
         return;
     }
+    // What a kill left half-written would lie there for good.
+    desk::remove_unfinished_files(settings);
     if (!connect(settings) || !know_organisation_name())
         return;
     // Without it the frame shows its plain background.

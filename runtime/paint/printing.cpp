@@ -202,6 +202,11 @@ QString print_destination::describe() const
     return printer.isEmpty() ? QDir(folder).absolutePath() : printer;
 }
 
+QString printouts_folder()
+{
+    return QDir::current().absoluteFilePath(QStringLiteral("printouts"));
+}
+
 print_destination default_destination()
 {
     const QString server = print_server();
@@ -213,7 +218,7 @@ print_destination default_destination()
     if (!known.name.isEmpty() && known.server == server) {
         return {.printer = known.name};
     }
-    return {.folder = QDir::current().absoluteFilePath(QStringLiteral("printouts"))};
+    return {.folder = printouts_folder()};
 }
 
 QString next_print_place()

@@ -17,6 +17,9 @@ struct print_destination {
     QString describe() const;
 };
 
+/// The folder printouts/ of the working folder, where the PDFs of a desk without a queue go.
+QString printouts_folder();
+
 /// The print system's default queue. Where it names none now (the server stopped, the queue deleted),
 /// the queue that the desk last found there on the same server: a print meant for it fails rather than
 /// turn into a PDF that nobody takes to the counter. A desk that never found a queue prints to the folder

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -113,6 +114,31 @@ TEST_F(start_up, books_that_are_gone_are_reported_and_not_made_again)
     EXPECT_TRUE(run_start());
     EXPECT_FALSE(QFile::exists("database.db"));
     EXPECT_TRUE(vx::open_windows().empty());
+}
+
+// A kill in the middle of a printout, a settings file or a backup leaves its unfinished file; the next
+// start removes it from each folder the desk writes into, and leaves every other file there.
+TEST_F(start_up, removes_what_a_kill_left_half_written_in_the_desks_own_folders)
+{
+    asked_for_name("");
+    EXPECT_TRUE(run_start());
+    const QStringList left = {"printouts/收费票据.pdf.qhzkaw.partial", "vennox.ini.bxnmep.partial",
+                              "202612290800/database.db.tyrvoc.partial",
+                              "202612290800/database.db.tyrvoc.partial-journal"};
+    const QStringList kept = {"printouts/收费票据.pdf", "printouts/收费票据.pdf.qhzkaw", "说明.partial",
+                              "202612290800/database.db"};
+    for (const QString& name : left + kept) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(name).path()));
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    }
+
+    asked_for_name("");
+    EXPECT_TRUE(run_start());
+    for (const QString& name : left)
+        EXPECT_FALSE(QFile::exists(name)) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFile::exists(name)) << name.toStdString();
 }
 
 TEST_F(start_up, a_damaged_settings_file_stops_the_desk_and_is_left_as_it_is)
