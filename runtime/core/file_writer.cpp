@@ -103,25 +103,39 @@ bool is_unfinished_name(const QString& name)
 
 int remove_unfinished_files(const QString& folder)
 {
-    int removed = 0;
-    QDir into(folder);
-    const QStringList names = into.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QString& name : names) {
-        if (!is_unfinished_name(name))
+    // printouts/ may gather a file for every receipt of years: only the names are read, and only the
+    // files whose names end as an unfinished file's or its journal's are looked at.
+    static const QString journal = QStringLiteral("-journal");
+    static const std::filesystem::path::string_type partial_end = std::filesystem::path(".partial").native();
+    static const std::filesystem::path::string_type journal_end = std::filesystem::path("-journal").native();
+    QStringList unfinished;
+    QStringList journals;
+    std::error_code listing;
+    for (std::filesystem::directory_iterator entry(folder.toStdU16String(), listing), end;
+         !listing && entry != end; entry.increment(listing)) {
+        const std::filesystem::path::string_type& native = entry->path().native();
+        if (!native.ends_with(partial_end) && !native.ends_with(journal_end))
             continue;
+        const QString name = QString::fromStdU16String(entry->path().filename().u16string());
+        if (is_unfinished_name(name))
+            unfinished << name;
+        else if (name.endsWith(journal) && is_unfinished_name(name.chopped(journal.size())))
+            journals << name;
+    }
+    int removed = 0;
+    const QDir into(folder);
+    for (const QString& name : unfinished) {
         QFile left(into.filePath(name));
-        if (left.open(QIODevice::ReadOnly) && hold(left) && left.remove())
+        const QFileInfo found(left);
+        if (found.isFile() && !found.isSymLink() && left.open(QIODevice::ReadOnly) && hold(left) &&
+            left.remove())
             ++removed;
     }
     // SQLite's journal beside a copy that was being made goes once the copy has gone.
-    static const QString journal = QStringLiteral("-journal");
-    for (const QString& name : names) {
-        if (!name.endsWith(journal))
-            continue;
-        const QString copy = name.chopped(journal.size());
-        if (is_unfinished_name(copy) && !into.exists(copy) && into.remove(name))
+    for (const QString& name : journals)
+        if (!QFileInfo::exists(into.filePath(name.chopped(journal.size()))) &&
+            QFile::remove(into.filePath(name)))
             ++removed;
-    }
     return removed;
 }
 

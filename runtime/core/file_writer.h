@@ -106,7 +106,7 @@ int remove_unfinished_files(const QString& folder);
 
 /// Has `watch` told of each folder once its sync has returned, until it is given an empty one. A power
 /// cut beneath the file system cannot be had in a test: what a test can see is which folder was synced
-/// and what stood in it then.
+/// and what stood in it then. It is set while no other thread writes a file.
 void watch_folder_syncs(std::function<void(const QString& folder)> watch);
 
 } // namespace vx
