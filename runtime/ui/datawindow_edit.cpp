@@ -107,12 +107,15 @@ int datawindow::accept_text()
         }
     }
     // A taken or set-aside text gives way to the cell's value; so does one whose rows the handlers
-    // changed. A refused one stays for the user to mend.
+    // changed. A refused one stays for the user to mend, selected whole: the caret may stand in the
+    // middle of a mask, and a user who types the value again from its start means to replace it.
     if (s.edit_dropped) {
         drop_editor();
         place_editor();
     } else if (result == 1 && s.editor && row <= row_count()) {
         s.editor->show(s.store.item(row, column));
+    } else if (result == -1 && s.editor) {
+        s.editor->select_all();
     }
     return result;
 }

@@ -131,5 +131,24 @@ TEST_F(condition_panel_test, a_half_typed_time_keeps_the_cell_and_says_why)
     }
 }
 
+// After the notice the cashier types the time again from its start, as a whole: it replaces the
+// refused text instead of landing wherever the caret was left in the mask.
+TEST_F(condition_panel_test, a_refused_time_typed_again_whole_replaces_it)
+{
+    test::expect_box("提示", first_use);
+    holder* shown = open_holder();
+    condition_form& form = shown->uo_2.tiaojian;
+    ASSERT_EQ(form.set_column(QString("bshijian")), 1);
+    test::type("77777770");
+    test::expect_box("提示", wrong_begin_time);
+    test::press(Qt::Key_Tab);
+    test::expect_no_more_boxes();
+    test::wait_until_active(*shown);
+    test::type("20261229000000");
+    EXPECT_EQ(form.get_text(), "2026-12-29 00:00:00");
+    close_window(*shown);
+    test::settle();
+}
+
 } // namespace
 } // namespace desk
