@@ -41,9 +41,10 @@ connection connect_to_server()
         httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, connect_ms, nullptr));
 }
 
-queue_trouble trouble_of(http_t* http, const QByteArray& queue)
+/// What the server's answer for a queue says keeps it from printing; `found` is null where it had no
+/// answer for it.
+queue_trouble trouble_of(const cups_dest_t* found)
 {
-    const destination found(cupsGetNamedDest(http, queue.constData(), nullptr));
     if (!found) {
         return cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND ? queue_trouble::gone : queue_trouble::failed;
     }
@@ -56,6 +57,11 @@ queue_trouble trouble_of(http_t* http, const QByteArray& queue)
         return queue_trouble::paused;
     }
     return queue_trouble::none;
+}
+
+queue_trouble trouble_of(http_t* http, const QByteArray& queue)
+{
+    return trouble_of(destination(cupsGetNamedDest(http, queue.constData(), nullptr)).get());
 }
 
 /// The job's state as the server has it now; 0 where it cannot say.
@@ -83,14 +89,18 @@ QString print_server()
     return QString::fromUtf8(cupsServer());
 }
 
-QString default_queue()
+default_queue_answer default_queue()
 {
     const connection http = connect_to_server();
     if (!http) {
+        return {.trouble = queue_trouble::unreachable};
+    }
+    // The server's answer for the default queue carries its state too.
+    const destination found(cupsGetNamedDest(http.get(), nullptr, nullptr));
+    if (!found) {
         return {};
     }
-    const destination found(cupsGetNamedDest(http.get(), nullptr, nullptr));
-    return found ? QString::fromUtf8(found->name) : QString();
+    return {.name = QString::fromUtf8(found->name), .trouble = trouble_of(found.get())};
 }
 
 queue_trouble trouble_of(const QString& queue)

@@ -23,8 +23,14 @@ enum class queue_trouble {
 /// The server the print system talks to (its host or socket), as it is set now.
 QString print_server();
 
-/// The print system's default queue; empty where it names none or no server answers.
-QString default_queue();
+struct [[nodiscard]] default_queue_answer {
+    QString name; ///< empty where the print system names none or no server answers
+    /// What keeps the queue from printing now; unreachable where no server answers.
+    queue_trouble trouble = queue_trouble::none;
+};
+
+/// The print system's default queue and what keeps it from printing now, from one answer of the server.
+default_queue_answer default_queue();
 
 /// What keeps `queue` from printing now.
 queue_trouble trouble_of(const QString& queue);

@@ -207,13 +207,16 @@ QString printouts_folder()
     return QDir::current().absoluteFilePath(QStringLiteral("printouts"));
 }
 
-print_destination default_destination()
+namespace {
+
+/// Where prints go, as the print system's default queue `found` says.
+print_destination destination_of(const default_queue_answer& found)
 {
     const QString server = print_server();
     known_queue& known = last_known_queue();
-    if (const QString queue = default_queue(); !queue.isEmpty()) {
-        known = {.server = server, .name = queue};
-        return {.printer = queue};
+    if (!found.name.isEmpty()) {
+        known = {.server = server, .name = found.name};
+        return {.printer = found.name};
     }
     if (!known.name.isEmpty() && known.server == server) {
         return {.printer = known.name};
@@ -221,10 +224,24 @@ print_destination default_destination()
     return {.folder = printouts_folder()};
 }
 
+} // namespace
+
+print_destination default_destination()
+{
+    return destination_of(default_queue());
+}
+
 QString next_print_place()
 {
-    const print_destination next = default_destination();
-    return next.printer.isEmpty() ? next.describe() : next.printer + trouble_words(trouble_of(next.printer));
+    // The default queue's answer says what keeps it from printing; a server that did not answer is not
+    // asked again, since the cashier waits on every question.
+    const default_queue_answer found = default_queue();
+    const print_destination next = destination_of(found);
+    if (next.printer.isEmpty()) {
+        return next.describe();
+    }
+    const bool answered = next.printer == found.name || found.trouble == queue_trouble::unreachable;
+    return next.printer + trouble_words(answered ? found.trouble : trouble_of(next.printer));
 }
 
 print_watch::print_watch(std::function<void(const QString&)> told) : told_(std::move(told))
