@@ -2,6 +2,7 @@
 
 #include <QFileDevice>
 #include <QString>
+#include <QStringList>
 
 namespace vx {
 
@@ -15,6 +16,10 @@ inline constexpr QFileDevice::Permissions group_and_others =
     QFileDevice::WriteOther | QFileDevice::ExeOther;
 /// The same for a folder, which its owner must also be able to enter.
 inline constexpr QFileDevice::Permissions owner_only_folder = owner_only | QFileDevice::ExeOwner;
+
+/// `folder` and each folder above it that is not there yet, the deepest first, as full paths; empty
+/// where `folder` is there.
+[[nodiscard]] QStringList missing_folders(const QString& folder);
 
 /// Makes `folder` and each missing folder above it, every one for its owner alone; folders that are
 /// there stay as they are. Each one made is synced into the folder above it, so that it outlasts a

@@ -44,10 +44,7 @@ bool transaction::backup(const QString& folder)
     }
     // The folders that this backup makes, the deepest first: a backup that fails takes them away
     // again, so that no empty dated folder looks like a copy that was made.
-    QStringList made;
-    for (QString missing = QFileInfo(folder).absoluteFilePath(); !QFileInfo::exists(missing);
-         missing = QFileInfo(missing).absolutePath())
-        made << missing;
+    const QStringList made = missing_folders(folder);
     const QDir into(folder);
     const auto failed = [&](const QString& why, int number = -1) {
         state.fail(number, why);
