@@ -3,6 +3,7 @@
 #include "app/charging/changed_one.h"
 #include "app/charging/charging_notices.h"
 #include "app/charging/invoice_batch.h"
+#include "runtime/core/clock.h"
 #include "runtime/core/runtime_fault.h"
 
 #include <functional>
@@ -19,6 +20,7 @@ const notice lines_unsaved{"错误", "您在保存该收费单据时出现错误
 const notice number_unsaved{"错误", "系统在保存您的发票编号时出现错误!", true};
 const notice void_unsaved{"提示", book_unwritable};
 const notice unused_unsaved{"错误", "您在作废当前发票时出现错误!", true};
+const notice clock_behind{"提示", "系统时间早于最近一次结帐的截止时间,请核对系统时间后再操作!"};
 
 // The books work a line out in 64-bit ten-thousandths of a yuan: a line or a receipt of ten billion
 // yuan or more would make the sums of its period fail for good.
@@ -62,11 +64,37 @@ outcome write_together(transaction& database, std::initializer_list<write_step> 
     return {};
 }
 
-// Inserts the header at its time, or at the next second that no other header has, and learns its
-// serial number.
-bool insert_header(transaction& database, receipt_header& header)
+// A header timed at or before the end of the latest settlement would lie in a period booked already,
+// where no later day looks: a form that stood open across a settlement, or a clock set back after one.
+// It takes the present moment instead. Where that too lies at or before the end, the clock is behind the
+// books and nothing may be stored until it is put right.
+enum class timing { placed, unreadable, clock_behind };
+timing time_after_settlements(transaction& database, datetime& time)
+{
+    const row_result latest = database.select_row("select max(截止时间) from 结帐记录");
+    if (!latest.found())
+        return timing::unreadable;
+    if (latest[0].is_null())
+        return timing::placed;
+    const std::optional<datetime> end = latest[0].to_datetime();
+    if (!end)
+        return timing::unreadable;
+    if (time > *end)
+        return timing::placed;
+    time = now();
+    return time > *end ? timing::placed : timing::clock_behind;
+}
+
+// Inserts the header at its time, moved past the settled periods, or at the next second that no other
+// header has, and learns its serial number. Where the clock is behind, `failure` becomes its notice.
+bool insert_header(transaction& database, receipt_header& header, notice& failure)
 {
     datetime time = header.time;
+    if (const timing placed = time_after_settlements(database, time); placed != timing::placed) {
+        if (placed == timing::clock_behind)
+            failure = clock_behind;
+        return false;
+    }
     for (;;) {
         const row_result taken =
             database.select_row("select count(*) from 发票记录 where 发生时间 = ?1", {time});
@@ -107,11 +135,12 @@ outcome void_unstored(transaction& database, receipt_header& header, const notic
 {
     receipt_header voided = header;
     voided.voided = true;
-    outcome written =
-        write_together(database, {
-                                     {[&] { return insert_header(database, voided); }, header_failure},
-                                     {[&] { return baocunpiaohao(database, voided.number); }, number_failure},
-                                 });
+    notice header_refusal = header_failure;
+    outcome written = write_together(
+        database, {
+                      {[&] { return insert_header(database, voided, header_refusal); }, header_refusal},
+                      {[&] { return baocunpiaohao(database, voided.number); }, number_failure},
+                  });
     if (written.ok())
         header = voided;
     return written;
@@ -164,12 +193,14 @@ outcome charge_receipt(transaction& database, receipt& form)
     if (outcome refused = chargeable(database, form); !refused.ok())
         return refused;
     receipt stored = form;
+    notice header_refusal = header_unsaved;
     outcome written = write_together(
-        database, {
-                      {[&] { return insert_header(database, stored.header); }, header_unsaved},
-                      {[&] { return insert_lines(database, stored); }, lines_unsaved},
-                      {[&] { return baocunpiaohao(database, stored.header.number); }, number_unsaved},
-                  });
+        database,
+        {
+            {[&] { return insert_header(database, stored.header, header_refusal); }, header_refusal},
+            {[&] { return insert_lines(database, stored); }, lines_unsaved},
+            {[&] { return baocunpiaohao(database, stored.header.number); }, number_unsaved},
+        });
     if (written.ok())
         form.header = stored.header;
     return written;

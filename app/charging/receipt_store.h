@@ -33,13 +33,15 @@ outcome chargeable(transaction& database, const receipt& form);
 
 /// Stores the header, then the lines with a code, then moves the book past the form's number. Once it
 /// is committed, `form.header` has its serial number, and the next free second for its time where
-/// another header was prepared in the same second. Refuses, writing nothing, what `chargeable`
-/// refuses.
+/// another header was prepared in the same second. A header prepared at or before the end of the latest
+/// settlement is stored at the present moment, so that the next day books it; where the present moment
+/// lies there too, the clock is behind the books and the charge is refused. Refuses, writing nothing,
+/// what `chargeable` refuses.
 outcome charge_receipt(transaction& database, receipt& form);
 
 /// The void command. A stored receipt gets 作废 "1" and nothing else of it changes, whatever the form
 /// shows; a form never stored is stored as a voided header without lines, and the book moves past its
-/// number; `header` is then the voided one. Refuses a receipt voided already.
+/// number; `header` is then the voided one, timed as a charge would be. Refuses a receipt voided already.
 outcome void_receipt(transaction& database, receipt_header& header);
 
 /// A new form's offer to void the number never used, accepted: as void_receipt for a form never

@@ -14,12 +14,13 @@ class daily_conditions : public settlement_books {
 protected:
     daily_conditions()
     {
-        store_settlement("20261229", "2026-12-29 08:00:00", "2026-12-30 10:00:00", "", "", "0");
         for (const char* time : {"2026-12-30 10:00:00", "2026-12-30 10:05:00", "2026-12-30 11:30:00"}) {
             clock.set(at(time));
             receipts.push_back(charge({line("XCG", "1", "12.5")}));
         }
         void_receipt(receipts[1]);
+        // Settled at 10:00 with the receipt of that second in, as a second desk would have settled it.
+        store_settlement("20261229", "2026-12-29 08:00:00", "2026-12-30 10:00:00", "", "", "0");
         clock.set(at("2026-12-30 16:00:00"));
     }
 
