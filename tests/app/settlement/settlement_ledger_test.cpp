@@ -188,8 +188,11 @@ TEST_F(rollup_ledger, rolls_a_month_up_once_under_a_month_neither_settled_nor_to
 
     EXPECT_EQ(plan_settlement(sqlca, monthly_settlement, spring).proposal,
               date_of(at("2010-05-20 00:00:00")));
-    // Days and years with greater flags do not stand in the way; the month keeps the range as chosen.
+    // A year whose range ends after the month's flag stands in the way: no later year could roll the
+    // month up. Days with greater flags do not; the month keeps the range as chosen.
     store_settlement("2011", "2011-01-01 08:00:00", "2011-01-01 18:00:00", "", "", "0", "201101", "201101");
+    EXPECT_EQ(settle(monthly_settlement, spring, "2010-05").notice, duplicate);
+    exec("delete from 结帐记录 where 标志 = '2011'");
     ASSERT_EQ(settle(monthly_settlement, spring, "2010-05").verdict, verdict::accepted);
     EXPECT_EQ(stored("201005"), "2010-04-18 08:00:00 2010-05-20 18:00:00 60.75 20100417 20100520");
     // The same days under a later month, and a month settled and to come at once.
@@ -199,7 +202,7 @@ TEST_F(rollup_ledger, rolls_a_month_up_once_under_a_month_neither_settled_nor_to
                      "20101231");
     const condition_row june{at("2010-06-01 00:00:00"), at("2010-06-01 00:00:00"), "00000040", "00000049"};
     EXPECT_EQ(settle(monthly_settlement, june, "2010-12").notice, duplicate);
-    EXPECT_EQ(rows("结帐记录"), 9);
+    EXPECT_EQ(rows("结帐记录"), 8);
 }
 
 // The last roll-up's range ends on a lower settlement; the next lower one comes some way after it, and a
@@ -246,6 +249,35 @@ TEST_F(rollup_ledger, rolls_a_year_up_from_its_first_month_to_its_december_acros
     EXPECT_EQ(stored("2010"), "2010-03-01 08:00:00 2010-12-31 18:00:00 72.75 201003 201012");
     // The same months under the next year.
     EXPECT_EQ(settle(yearly_settlement, year, "2011").notice, "您输入的结帐时间可能重复结帐,请核对后再结帐!");
+}
+
+// A lower row under a flag before the range of a roll-up above could never be rolled up: no later
+// roll-up may reach back over the one that stands. Where the only day under a month was deleted, the next
+// day is a first use again and may be typed over receipts before the month's period; a month likewise.
+class stray_settlement : public settlement_books {};
+
+TEST_F(stray_settlement, is_refused_under_a_flag_not_after_every_range_above)
+{
+    const QString duplicate = "您输入的结帐时间可能重复结帐,请核对后再结帐!";
+    clock.set(at("2025-11-01 10:00:00"));
+    charge({line("XCG", "1", "12.5")});
+    clock.set(at("2026-11-01 10:00:00"));
+    charge({line("GGN", "1", "35.3")});
+    clock.set(at("2026-12-10 09:00:00"));
+
+    // November 2025's day under a year whose range is December 2025.
+    store_settlement("20251101", "2025-11-01 08:00:00", "2025-11-01 18:00:00", "00000001", "00000001",
+                     "12.5");
+    store_settlement("2025", "2025-12-02 08:00:00", "2025-12-02 18:00:00", "", "", "0", "202512", "202512");
+    const condition_row november{at("2025-11-01 00:00:00"), at("2025-11-01 00:00:00"), "", ""};
+    EXPECT_EQ(settle(monthly_settlement, november, "2025-11").notice, duplicate);
+
+    // 1 November 2026 under a month whose range is 2 December.
+    store_settlement("202611", "2026-12-02 08:00:00", "2026-12-02 18:00:00", "", "", "0", "20261202",
+                     "20261202");
+    const condition_row day{at("2026-11-01 09:00:00"), at("2026-11-01 11:00:00"), "00000002", "00000002"};
+    EXPECT_EQ(settle(daily_settlement, day, "2026-11-01").notice, duplicate);
+    EXPECT_EQ(rows("结帐记录"), 3);
 }
 
 // The last two days of 2026 charged and settled at the desk, after a day settled before, and rolled up
