@@ -83,13 +83,16 @@ protected:
     };
 
     /// Plays the steps of `all` that `chosen` names, in order, on fresh books from 8:00 on Monday
-    /// 2 November 2026, until one breaks a rule.
-    played play(const std::vector<desk_step>& all, const std::vector<std::size_t>& chosen)
+    /// 2 November 2026, until one breaks a rule; and then whether the desk stayed alive throughout.
+    played play(const std::vector<desk_step>& all, const std::vector<std::size_t>& chosen,
+                bool full_rules = false)
     {
         start_from(fresh_books());
         EXPECT_TRUE(books::define_functions(vx::sqlca));
         clock.set(vx::datetime{local_days{2026y / November / 2}} + hours{8});
         desk_simulation desk(database, clock, disk);
+        if (full_rules)
+            desk.run_full_rules_every_step();
         played result;
         for (std::size_t index = 0; index < chosen.size(); ++index) {
             std::string told;
@@ -100,9 +103,11 @@ protected:
             result.told.push_back(std::move(told));
             if (result.failure) {
                 result.step = index;
-                break;
+                return result;
             }
         }
+        result.failure = desk.stayed_alive();
+        result.step = chosen.empty() ? 0 : chosen.size() - 1;
         return result;
     }
 
@@ -141,6 +146,21 @@ TEST_F(simulation, keeps_the_books_true_after_every_step)
     if (shortest.failure)
         report << "and then: " << shortest.failure->detail << "\n";
     ADD_FAILURE() << report.str();
+}
+
+// Long runs check most rules over what each step changed, and the rules over all the books only while
+// they are small. On a seed of its own both run after every step, and must agree on every receipt's
+// bookings, every row at the top of the books and everything either finds wrong.
+TEST_F(simulation, finds_over_the_changes_what_the_full_rules_find)
+{
+    const std::uint64_t seed = setting("SIMULATION_FULL_SEED", 7);
+    const std::size_t count = setting("SIMULATION_FULL_STEPS", 2000);
+    std::vector<std::size_t> all(count);
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    const played run = play(steps_of(seed, static_cast<long>(count)), all, true);
+    if (run.failure)
+        ADD_FAILURE() << "SIMULATION_FULL_SEED=" << seed << ": step " << run.step + 1 << " breaks \""
+                      << run.failure->rule << "\": " << run.failure->detail;
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace robustness {
 
 namespace {
 
-const char* const watched[] = {"发票记录", "收费记录", "结帐记录"};
+const char* const watched[] = {"发票记录", "收费记录", "结帐记录", "发票使用情况"};
 
 std::string text(const QString& shown)
 {
@@ -55,6 +55,15 @@ bool is_day(const QString& flag)
 int lower_length(int flag_length)
 {
     return flag_length + 2;
+}
+
+/// A total as the grid and the report show it, "合计金额:12.30" or "合计金额:12.30元", in fen.
+std::optional<std::int64_t> total_fen(QString shown)
+{
+    shown = shown.section(':', 1);
+    if (shown.endsWith("元"))
+        shown.chop(1);
+    return fen_of_text(shown);
 }
 
 } // namespace
@@ -102,6 +111,13 @@ void books_oracle::install_change_log(vx::transaction& books)
 books_oracle::books_oracle(const QString& path)
 {
     EXPECT_TRUE(books_.connect_to_file(path)) << text(books_.error_text());
+    // The books received before the log began.
+    std::vector<std::int64_t> received;
+    EXPECT_TRUE(books_.select_rows("select rowid from 发票使用情况", {}, [&](std::span<vx::value> row) {
+        received.push_back(*row[0].to_integer());
+    }));
+    for (const std::int64_t rowid : received)
+        register_.reread(books_, rowid);
 }
 
 void books_oracle::charged(confirmed_receipt receipt)
@@ -112,6 +128,8 @@ void books_oracle::charged(confirmed_receipt receipt)
         number_used_twice_ = receipt.number;
     by_number_[receipt.number] = receipt.serial;
     by_time_[receipt.time] = receipt.serial;
+    booked_[receipt.serial] = 0;
+    unbooked_.insert(receipt.time);
     const std::int64_t serial = receipt.serial;
     receipts_[serial] = std::move(receipt);
 }
@@ -122,9 +140,10 @@ void books_oracle::voided(std::int64_t serial)
     receipts_.at(serial).voided = true;
 }
 
-void books_oracle::settled(int flag_length)
+void books_oracle::settled(int flag_length, settlement_statistics shown)
 {
     pending_settlement_ = flag_length;
+    pending_statistics_ = std::move(shown);
 }
 
 void books_oracle::deleted(const QString& flag)
@@ -146,6 +165,21 @@ std::optional<QString> books_oracle::latest_end_flag(int flag_length) const
     if (found == starts_.end() || found->second.empty())
         return std::nullopt;
     return settlements_.at(found->second.rbegin()->second).end_flag;
+}
+
+std::optional<QString> books_oracle::latest_settled_end() const
+{
+    std::optional<QString> latest;
+    for (const auto& [length, starts] : starts_) {
+        if (!starts.empty())
+            latest = std::max(latest.value_or(""), settlements_.at(starts.rbegin()->second).end);
+    }
+    return latest;
+}
+
+std::optional<QString> books_oracle::next_number() const
+{
+    return register_.next_number([this](const QString& number) { return by_number_.contains(number); });
 }
 
 std::optional<QString> books_oracle::first_unrolled(int lower_length) const
@@ -226,6 +260,8 @@ std::optional<broken> books_oracle::reread()
                 });
             if (unreadable)
                 return unreadable;
+        } else if (table == "发票使用情况") {
+            register_.reread(books_, rowid);
         } else {
             stored_settlements_.erase(rowid);
             touched_settlements_.insert(rowid);
@@ -286,9 +322,10 @@ std::optional<broken> books_oracle::adopt_settlement(std::int64_t rowid, settlem
             if (first.isEmpty())
                 first = receipt.number;
             last = receipt.number;
+            // A day takes in every header of its period, voided ones too; it adds up those charged.
+            expected.held.push_back(receipt.serial);
             if (receipt.voided)
                 continue;
-            expected.held.push_back(receipt.serial);
             fen += receipt.printed_fen();
         }
         expected.amount = stored.amount ? std::optional(fen) : std::nullopt;
@@ -392,7 +429,12 @@ std::optional<broken> books_oracle::booked_twice(const settlement& one, const se
 // more, or once less.
 std::optional<broken> books_oracle::to_top(std::int64_t id, int by)
 {
-    top_total_ += by * ever_settled_.at(id).amount.value_or(0);
+    const settlement& top = ever_settled_.at(id);
+    top_total_ += by * top.amount.value_or(0);
+    if (by > 0)
+        tops_.emplace(top.flag.size(), top.flag);
+    else
+        tops_.erase({top.flag.size(), top.flag});
     std::vector<const settlement*> days;
     leaf_total(id, days);
     std::optional<broken> wrong;
@@ -417,6 +459,20 @@ std::optional<broken> books_oracle::to_top(std::int64_t id, int by)
         }
     }
     return wrong;
+}
+
+// A day is stored or deleted: its receipts are booked once more, or once less.
+void books_oracle::book(std::int64_t day, int by)
+{
+    for (const std::int64_t serial : ever_settled_.at(day).held) {
+        int& times = booked_[serial];
+        const QString& time = receipts_.at(serial).time;
+        times += by;
+        if (times == 0)
+            unbooked_.insert(time);
+        else if (times == 1 && by > 0)
+            unbooked_.erase(time);
+    }
 }
 
 // Files an adopted row by its flag and its start, and brings it to the top over the rows it covers.
@@ -448,6 +504,8 @@ std::optional<broken> books_oracle::file(std::int64_t rowid)
             wrong = wrong ? wrong : to_top(below, -1);
     });
     stored_ids_.insert(row.id);
+    if (day)
+        book(row.id, 1);
     if (std::optional<broken> twice = to_top(row.id, 1))
         return twice;
     return wrong;
@@ -462,6 +520,8 @@ std::optional<broken> books_oracle::forget(std::int64_t rowid)
     starts_[length].erase(is_day(row.flag) ? row.begin : row.begin_flag);
     settlements_.erase(rowid);
     stored_ids_.erase(row.id);
+    if (is_day(row.flag))
+        book(row.id, -1);
     std::optional<broken> wrong;
     if (reach_[row.id] == 0)
         wrong = to_top(row.id, -1);
@@ -484,7 +544,66 @@ std::optional<broken> books_oracle::forget(std::int64_t rowid)
     return wrong;
 }
 
-std::optional<broken> books_oracle::settlement_rules() const
+std::optional<broken> books_oracle::booked_once(const std::set<std::int64_t>& misbooked) const
+{
+    if (misbooked.empty())
+        return std::nullopt;
+    const confirmed_receipt& first = receipts_.at(*misbooked.begin());
+    const std::int64_t times = booked_.contains(first.serial) ? booked_.at(first.serial) : 0;
+    return breaks("every receipt from the first day's start on is booked by exactly one day, or lies after "
+                  "the latest day's end",
+                  "receipt " + first.number + " of " + first.time + " is booked by " +
+                      QString::number(times) + " stored days (" + QString::number(misbooked.size()) +
+                      " receipts so)");
+}
+
+std::optional<broken>
+books_oracle::rollable(const std::set<std::pair<int, QString>>& unrolled,
+                       const std::function<std::optional<QString>(int)>& end_above) const
+{
+    if (unrolled.empty())
+        return std::nullopt;
+    const auto& [length, flag] = *unrolled.begin();
+    return breaks("every row outside every roll-up can still be rolled up",
+                  flag + ", which no roll-up holds, is not after " + end_above(length - 2).value_or("") +
+                      ", the end of a stored roll-up above it");
+}
+
+// Over the changes: the receipts that no day takes in, from the first day's start to the latest day's
+// end, and those that two take in; the rows at the top of each lower kind up to the latest range above.
+std::optional<broken> books_oracle::incremental_rules(findings& found) const
+{
+    if (const auto days = starts_.find(8); days != starts_.end() && !days->second.empty()) {
+        const QString& latest_end = settlements_.at(days->second.rbegin()->second).end;
+        for (auto at = unbooked_.lower_bound(days->second.begin()->first);
+             at != unbooked_.end() && *at <= latest_end; ++at)
+            found.misbooked.insert(by_time_.at(*at));
+    }
+    for (const auto& [serial, times] : booked_) {
+        if (times > 1)
+            found.misbooked.insert(serial);
+    }
+    for (const int length : {8, 6}) {
+        const std::optional<QString> end = latest_end_flag(length - 2);
+        if (!end)
+            continue;
+        for (auto at = tops_.lower_bound({length, ""});
+             at != tops_.end() && at->first == length && at->second <= *end; ++at)
+            found.unrolled.insert(*at);
+    }
+    if (full_every_step_) {
+        for (const auto& [serial, times] : booked_) {
+            if (times != 0)
+                found.booked[serial] = times;
+        }
+        found.tops = tops_;
+    }
+    if (std::optional<broken> wrong = booked_once(found.misbooked))
+        return wrong;
+    return rollable(found.unrolled, [this](int length) { return latest_end_flag(length); });
+}
+
+std::optional<broken> books_oracle::settlement_rules(findings& found) const
 {
     std::map<int, std::vector<const settlement*>> kinds;
     std::set<std::int64_t> covered;
@@ -499,6 +618,45 @@ std::optional<broken> books_oracle::settlement_rules() const
                 below.insert(below.end(), lower.held.begin(), lower.held.end());
         }
     }
+    // Every receipt from the first day's start on, booked by one stored day, or after the latest.
+    std::map<std::int64_t, int>& booked = found.booked;
+    QString first_begin, latest_end;
+    bool any_day = false;
+    for (const auto& [rowid, row] : settlements_) {
+        if (!is_day(row.flag))
+            continue;
+        any_day = true;
+        const settlement* day = &row;
+        for (const std::int64_t serial : day->held)
+            ++booked[serial];
+        first_begin = first_begin.isEmpty() ? day->begin : std::min(first_begin, day->begin);
+        latest_end = std::max(latest_end, day->end);
+    }
+    if (any_day) {
+        for (auto at = by_time_.lower_bound(first_begin); at != by_time_.end(); ++at) {
+            const int times = booked.contains(at->second) ? booked.at(at->second) : 0;
+            if (times > 1 || (times == 0 && at->first <= latest_end))
+                found.misbooked.insert(at->second);
+        }
+    }
+    // Every row at the top of a lower kind after the range of every roll-up above it.
+    std::map<int, QString> ends;
+    for (const auto& [rowid, row] : settlements_) {
+        if (!is_day(row.flag))
+            ends[row.flag.size()] = std::max(ends[row.flag.size()], row.end_flag);
+    }
+    const auto end_above = [&ends](int length) {
+        return ends.contains(length) ? std::optional(ends.at(length)) : std::nullopt;
+    };
+    for (const auto& [rowid, row] : settlements_) {
+        if (covered.contains(row.id))
+            continue;
+        found.tops.emplace(row.flag.size(), row.flag);
+        const std::optional<QString> end = end_above(row.flag.size() - 2);
+        if (row.flag.size() != 4 && end && row.flag <= *end)
+            found.unrolled.emplace(row.flag.size(), row.flag);
+    }
+
     // Days by their periods, roll-ups by their ranges: each starts after the one before ends.
     for (auto& [length, rows] : kinds) {
         const bool days = length == 8;
@@ -554,7 +712,9 @@ std::optional<broken> books_oracle::settlement_rules() const
     if (top_total != day_total)
         return breaks("years, months not in a year and days not in a month book every receipt once",
                       "they add up to " + fen_text(top_total) + ", their days to " + fen_text(day_total));
-    return std::nullopt;
+    if (std::optional<broken> wrong = booked_once(found.misbooked))
+        return wrong;
+    return rollable(found.unrolled, end_above);
 }
 
 std::optional<broken> books_oracle::check()
@@ -573,8 +733,46 @@ std::optional<broken> books_oracle::check()
                                                            " receipts stored, " +
                                                            QString::number(receipts_.size()) + " confirmed");
 
-    if (touched_settlements_.empty() && !pending_settlement_ && pending_deletions_.empty())
-        return std::nullopt;
+    if (const auto lost =
+            register_.check([this](const QString& number) { return by_number_.contains(number); }))
+        return breaks(lost->first, lost->second);
+
+    const bool changed = !touched_settlements_.empty() || pending_settlement_ || !pending_deletions_.empty();
+    if (changed) {
+        if (std::optional<broken> wrong = adopt_changes())
+            return wrong;
+    }
+    findings over_changes;
+    std::optional<broken> wrong = incremental_rules(over_changes);
+    if (top_total_ != leaf_total_)
+        wrong = breaks("years, months not in a year and days not in a month book every receipt once",
+                       "they add up to " + fen_text(top_total_) + ", their days to " + fen_text(leaf_total_));
+    // While the books are small, every rule over all the settlements and receipts again, as a check of
+    // the files; or on every step where asked, and then the two must find the same.
+    if (full_every_step_ || (changed && ever_settled_.size() < 2000)) {
+        findings in_full;
+        const std::optional<broken> complete = settlement_rules(in_full);
+        if (full_every_step_ && (!(in_full == over_changes) || wrong.has_value() != complete.has_value()))
+            return breaks(
+                "the rules over the changes find what the full rules find",
+                "over the changes " + QString::number(over_changes.booked.size()) + " receipts booked, " +
+                    QString::number(over_changes.tops.size()) + " rows at the top, " +
+                    QString::number(over_changes.misbooked.size()) + " receipts not booked once and " +
+                    QString::number(over_changes.unrolled.size()) + " rows that cannot be rolled up (" +
+                    QString::fromStdString(wrong ? wrong->rule : "") + "), in full " +
+                    QString::number(in_full.booked.size()) + ", " + QString::number(in_full.tops.size()) +
+                    ", " + QString::number(in_full.misbooked.size()) + " and " +
+                    QString::number(in_full.unrolled.size()) + " (" +
+                    QString::fromStdString(complete ? complete->rule : "") + ")");
+        if (!wrong)
+            wrong = complete;
+    }
+    return wrong;
+}
+
+// Takes in the deletions and the settlement that the step confirmed, and the rows the log names.
+std::optional<broken> books_oracle::adopt_changes()
+{
     const std::set<std::int64_t> touched = std::exchange(touched_settlements_, {});
     const std::optional<int> settled = std::exchange(pending_settlement_, std::nullopt);
     for (const QString& deleted : std::exchange(pending_deletions_, {})) {
@@ -582,10 +780,13 @@ std::optional<broken> books_oracle::check()
         const auto gone = kind.find(deleted);
         if (gone == kind.end() || stored_settlements_.contains(gone->second))
             return breaks("a deletion takes the one row it names", deleted + " is still stored");
+        if (gone->first != kind.rbegin()->first)
+            return breaks("only the latest settlement of a kind leaves the books",
+                          deleted + " was deleted before " + kind.rbegin()->first);
         if (std::optional<broken> wrong = forget(gone->second))
             return wrong;
     }
-    int adopted = 0;
+    std::optional<std::int64_t> adopted;
     for (const std::int64_t rowid : touched) {
         const auto stored = stored_settlements_.find(rowid);
         const auto known = settlements_.find(rowid);
@@ -596,23 +797,72 @@ std::optional<broken> books_oracle::check()
         }
         if (stored == stored_settlements_.end())
             continue;
-        if (!settled || stored->second.flag.size() != *settled)
+        if (!settled || stored->second.flag.size() != *settled || adopted)
             return breaks("nothing unconfirmed is stored",
                           "settlement " + stored->second.flag + " was refused or never made");
-        ++adopted;
+        adopted = rowid;
         if (std::optional<broken> wrong = adopt_settlement(rowid, stored->second))
             return wrong;
     }
-    if (settled && adopted != 1)
+    if (settled && !adopted)
         return breaks("a settlement the desk confirmed is stored",
                       "nothing new of length " + QString::number(*settled));
     if (settlements_.size() != stored_settlements_.size())
         return breaks("nothing unconfirmed is stored", "a settlement");
-    if (top_total_ != leaf_total_)
-        return breaks("years, months not in a year and days not in a month book every receipt once",
-                      "they add up to " + fen_text(top_total_) + ", their days to " + fen_text(leaf_total_));
-    // While the books are small, every rule over all the settlements again, as a check of the files.
-    return ever_settled_.size() < 2000 ? settlement_rules() : std::nullopt;
+    if (adopted)
+        return compare_statistics(settlements_.at(*adopted), std::exchange(pending_statistics_, {}));
+    return std::nullopt;
+}
+
+// The grid and the report of a settlement show, line by line, the lines of its period's receipts not
+// voided, grouped by item and price and each rounded to the fen as its receipt prints it; a day's add up
+// to what it booked. (A receipt voided after its day leaves a roll-up's amount as it was, and its grid.)
+std::optional<broken> books_oracle::compare_statistics(const settlement& row,
+                                                       const settlement_statistics& shown) const
+{
+    using group = std::pair<QString, std::int64_t>;
+    std::map<group, std::pair<std::int64_t, std::int64_t>> expected;
+    std::int64_t total = 0;
+    for (auto at = by_time_.lower_bound(row.begin); at != by_time_.end() && at->first <= row.end; ++at) {
+        const confirmed_receipt& receipt = receipts_.at(at->second);
+        if (receipt.voided)
+            continue;
+        for (const typed_line& line : receipt.lines) {
+            auto& [hundredths, fen] = expected[{line.code, line.price_fen}];
+            hundredths += line.hundredths;
+            fen += line_fen(line);
+            total += line_fen(line);
+        }
+    }
+    const QString named = "settlement " + row.flag + " (" + row.begin + " to " + row.end + ")";
+    if (is_day(row.flag) && row.amount != total)
+        return breaks("a settlement's grid and report add up to what it booked",
+                      named + " booked " + fen_text(row.amount) + ", its lines " + fen_text(total));
+    for (const auto& [lines, shown_total, what] :
+         {std::tuple{&shown.grid, &shown.grid_total, "grid"},
+          std::tuple{&shown.report, &shown.report_total, "report"}}) {
+        std::map<group, std::pair<std::int64_t, std::int64_t>> listed;
+        for (const statistics_line& line : *lines) {
+            const std::optional<std::int64_t> price = fen_of(line.price);
+            const std::optional<std::int64_t> quantity = fen_of(line.quantity);
+            const std::optional<std::int64_t> amount = fen_of(line.amount);
+            if (!price || !quantity || !amount)
+                return breaks("a settlement's grid and report add up to what it booked",
+                              named + "'s " + what + " shows " + line.code + " " + line.quantity.text() +
+                                  " × " + line.price.text() + " = " + line.amount.text());
+            listed[{line.code, *price}] = {*quantity, *amount};
+        }
+        if (listed != expected)
+            return breaks("a settlement's grid and report add up to what it booked, line by line",
+                          named + "'s " + what + " shows " + QString::number(listed.size()) +
+                              " lines, not those of its receipts (" + QString::number(expected.size()) + ")");
+        // Without a row there is no total to show.
+        if (lines->empty() ? total != 0 : total_fen(*shown_total) != total)
+            return breaks("a settlement's grid and report add up to what it booked",
+                          named + "'s " + what + " totals " + *shown_total + ", its lines " +
+                              fen_text(total));
+    }
+    return std::nullopt;
 }
 
 std::optional<broken> books_oracle::printed(std::int64_t serial, const printed_receipt& paper,

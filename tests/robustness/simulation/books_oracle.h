@@ -1,5 +1,6 @@
 #pragma once
 
+#include "book_register.h"
 #include "runtime/sql/transaction.h"
 
 #include <QString>
@@ -62,6 +63,23 @@ struct broken {
     std::string detail;
 };
 
+/// A row of a settlement's statistics grid or printed report as the desk retrieved it: an item at a
+/// price, its quantity and its amount over the period.
+struct statistics_line {
+    QString code;
+    vx::value quantity;
+    vx::value price;
+    vx::value amount;
+};
+
+/// What the desk shows of a settlement it stored: the grid's and the report's rows and totals as shown.
+struct settlement_statistics {
+    std::vector<statistics_line> grid;
+    QString grid_total;
+    std::vector<statistics_line> report;
+    QString report_total;
+};
+
 /// Knows only what the simulation confirmed at the desk and what the books hold, read row by row with
 /// plain selects of stored columns; it uses none of the desk's statements or sums and adds up in fen.
 /// To reread only what changed, it keeps a log of the rows that each write touches, by triggers of its
@@ -77,9 +95,10 @@ public:
     // What the simulation confirms, each followed by check().
     void charged(confirmed_receipt receipt);
     void voided(std::int64_t serial);
-    /// A settlement of the kind of `flag_length` was stored: the oracle finds its row and works out what
-    /// it has to hold from the receipts and the rows below it.
-    void settled(int flag_length);
+    /// A settlement of the kind of `flag_length` was stored and the desk showed `shown` of it: the oracle
+    /// finds its row and works out what it has to hold from the receipts and the rows below it, and what
+    /// its grid and report have to show, line by line.
+    void settled(int flag_length, settlement_statistics shown);
     /// The latest settlement of `flag` left the books.
     void deleted(const QString& flag);
 
@@ -92,6 +111,18 @@ public:
 
     /// Every rule over what changed since the last check, and over the settlements where they changed.
     std::optional<broken> check();
+
+    /// From now on the rules over all the settlements and receipts run after every step too, however
+    /// many there are, and what they find must be what the rules over the changes found.
+    void run_full_rules_every_step() { full_every_step_ = true; }
+
+    /// The number the desk must give the next form, from the register and the numbers on the headers.
+    std::optional<QString> next_number() const;
+    /// The current number of the book in use, which a form must carry to be stored.
+    std::optional<QString> current_number() const { return register_.current_number(); }
+    /// The end of the latest period the books hold settled: a header at or before it would be booked by
+    /// no settlement. Empty before the first settlement.
+    std::optional<QString> latest_settled_end() const;
 
     // What the simulation reads of the record to play the cashier and the administrator.
     const std::map<std::int64_t, confirmed_receipt>& receipts() const { return receipts_; }
@@ -121,9 +152,26 @@ private:
     };
 
     std::optional<broken> reread();
+    std::optional<broken> adopt_changes();
     std::optional<broken> compare_receipt(std::int64_t serial);
     std::optional<broken> adopt_settlement(std::int64_t rowid, settlement& stored);
-    std::optional<broken> settlement_rules() const;
+    /// What the rules over the changes and the full rules both work out, to be compared.
+    struct findings {
+        std::set<std::int64_t> misbooked; ///< receipts from the first day on not booked once, nor after
+        std::set<std::pair<int, QString>> unrolled; ///< lower rows outside every roll-up, by kind and flag
+        // Where both run after every step: how many stored days take in each receipt (where any does),
+        // and every row at the top, by kind and flag.
+        std::map<std::int64_t, int> booked;
+        std::set<std::pair<int, QString>> tops;
+        bool operator==(const findings&) const = default;
+    };
+    std::optional<broken> settlement_rules(findings& found) const;
+    std::optional<broken> incremental_rules(findings& found) const;
+    std::optional<broken> booked_once(const std::set<std::int64_t>& misbooked) const;
+    std::optional<broken> rollable(const std::set<std::pair<int, QString>>& unrolled,
+                                   const std::function<std::optional<QString>(int)>& end_above) const;
+    std::optional<broken> compare_statistics(const settlement& row, const settlement_statistics& shown) const;
+    void book(std::int64_t day, int by);
     std::optional<settlement> read_settlement(std::int64_t rowid);
     std::int64_t leaf_total(std::int64_t id, std::vector<const settlement*>& days) const;
     void visit_below(std::int64_t id, const std::function<void(std::int64_t)>& each) const;
@@ -145,6 +193,8 @@ private:
     std::map<std::int64_t, settlement> ever_settled_;
     std::optional<QString> number_used_twice_;
     std::optional<int> pending_settlement_;
+    settlement_statistics pending_statistics_;
+    bool full_every_step_ = false;
     std::vector<QString> pending_deletions_;
     std::set<std::int64_t> touched_receipts_;
     std::set<std::int64_t> touched_settlements_;
@@ -160,6 +210,12 @@ private:
     std::map<QString, std::int64_t> leaves_;
     std::int64_t top_total_ = 0;
     std::int64_t leaf_total_ = 0;
+    // Receipts by how many stored days take them in, and the times of those that none takes in; the rows
+    // at the top by kind and flag.
+    std::map<std::int64_t, int> booked_;
+    std::set<QString> unbooked_;
+    std::set<std::pair<int, QString>> tops_;
+    book_register register_;
 
     // The books as last read.
     std::map<std::int64_t, QStringList> headers_;

@@ -9,6 +9,7 @@
 #include "app/settlement/rollup_conditions.h"
 #include "app/settlement/settlement_deletion.h"
 #include "app/settlement/settlement_ledger.h"
+#include "app/settlement/settlement_report.h"
 #include "runtime/core/format.h"
 #include "runtime/data/data_store.h"
 #include "tests/robustness/worker/desk_work.h"
@@ -72,6 +73,27 @@ const desk::settlement_kind& kind_of(int flag_length)
                               : desk::yearly_settlement;
 }
 
+/// The month or year after the one of `flag`, as a flag of its length.
+QString next_period(const QString& flag)
+{
+    const vx::date first = *desk::first_day_of_flag(flag);
+    const year_month_day day{first};
+    return desk::flag_of(flag.size() == 6 ? vx::date{day.year() / day.month() / 1 + months{1}}
+                                          : vx::date{(day.year() + years{1}) / January / 1},
+                         static_cast<int>(flag.size()));
+}
+
+/// The rows of a grid or a report of a settlement's statistics, by the columns that hold code, quantity,
+/// price and amount, and the text of its total.
+void read_statistics(const vx::data_store& store, QStringView code, QStringView total,
+                     std::vector<statistics_line>& lines, QString& shown_total)
+{
+    for (int row = 1; row <= store.row_count(); ++row)
+        lines.push_back({store.item(row, code).text(), store.item(row, u"数量"), store.item(row, u"价格"),
+                         store.item(row, u"金额")});
+    shown_total = store.row_count() > 0 ? shown(store, 1, total) : QString();
+}
+
 } // namespace
 
 desk_simulation::desk_simulation(const QString& database, vx::manual_clock& clock, faulty_disk& disk)
@@ -92,9 +114,14 @@ std::optional<broken> desk_simulation::play(const desk_step& step, std::string& 
     if (striking)
         disk_.strike(striking->kind, striking->at);
     std::optional<broken> wrong;
+    asking_ = step.kind != step_kind::pass_time && step.kind != step_kind::strike_disk;
+    done_ = false;
     switch (step.kind) {
     case step_kind::pass_time:
         told = pass_time(step);
+        break;
+    case step_kind::open_form:
+        told = open_a_form(step, wrong);
         break;
     case step_kind::charge:
         told = charge(step, wrong);
@@ -103,10 +130,10 @@ std::optional<broken> desk_simulation::play(const desk_step& step, std::string& 
         told = change_price(step);
         break;
     case step_kind::void_shown_form:
-        told = void_shown_form(step, false);
+        told = void_shown_form(step, false, wrong);
         break;
     case step_kind::void_unused:
-        told = void_shown_form(step, true);
+        told = void_shown_form(step, true, wrong);
         break;
     case step_kind::void_recalled:
         told = void_recalled(step);
@@ -139,6 +166,8 @@ std::optional<broken> desk_simulation::play(const desk_step& step, std::string& 
         told += disk_.struck() ? " (the disk failed)" : " (the disk held)";
         disk_.heal();
     }
+    if (asking_)
+        asked_.push_back({step.kind, done_});
     if (!wrong)
         wrong = oracle_.check();
     if (!wrong)
@@ -150,53 +179,86 @@ std::string desk_simulation::pass_time(const desk_step& step)
 {
     const std::uint32_t by = step.draws[1];
     const vx::date today = vx::date_of(clock_.moment());
-    switch (step.draws[0] % 10) {
+    const auto next_morning = [&] {
+        clock_.set(vx::datetime{today + days{1}} + hours{8} + minutes{by % 60});
+    };
+    switch (step.draws[0] % 20) {
     case 0:
     case 1:
     case 2:
     case 3:
     case 4:
-        clock_.advance(minutes{by % 50 + 1});
-        break;
     case 5:
     case 6:
-        clock_.advance(hours{by % 5 + 1});
-        break;
     case 7:
-        clock_.set(vx::datetime{today + days{1}} + hours{8} + minutes{by % 60});
+        clock_.advance(minutes{by % 50 + 1});
         break;
     case 8:
-        clock_.set(vx::datetime{today + days{by % 6 + 2}} + hours{8});
+    case 9:
+    case 10:
+        clock_.advance(hours{by % 5 + 1});
         break;
-    default: {
-        const year_month_day now{today};
-        clock_.set(vx::datetime{local_days{(now.year() / now.month() + months{1}) / 1} + days{by % 3}} +
-                   hours{8});
-    }
+    case 16:
+        clock_.set(vx::datetime{today + days{by % 2 + 2}} + hours{8});
+        break;
+    case 17:
+        // A time server takes back the minutes that the machine's clock ran fast.
+        clock_.set(clock_.moment() - minutes{by % 15 + 1});
+        return "the clock set back to " + said(vx::to_text(clock_.moment()));
+    case 18:
+        clock_.advance(minutes{by % 180 + 30});
+        return "the clock set forward to " + said(vx::to_text(clock_.moment()));
+    case 19:
+        if (by % 8 == 0) {
+            const year_month_day now{today};
+            clock_.set(
+                vx::datetime{local_days{(now.year() / now.month() + months{1}) / 1} + days{by / 8 % 3}} +
+                hours{8});
+            break;
+        }
+        next_morning();
+        break;
+    default:
+        next_morning();
+        break;
     }
     return "now " + said(vx::to_text(clock_.moment()));
 }
 
-std::string desk_simulation::charge(const desk_step& step, std::optional<broken>& wrong)
+std::optional<QString> desk_simulation::take_number(std::optional<broken>& wrong, std::string& refusal)
 {
-    clock_.advance(seconds{step.draws[0] % 120 + 1});
+    const std::optional<QString> expected = oracle_.next_number();
     const desk::number_choice number = desk::take_form_number(vx::sqlca);
-    if (number.failure)
-        return refused(number.failure->text);
+    if (number.failure) {
+        refusal = refused(number.failure->text);
+        // With no book left there is nothing to ask of the desk.
+        asking_ = expected.has_value();
+        if (expected && !disk_.struck())
+            wrong = broken{"the desk gives the next number of its books",
+                           "none where " + said(*expected) + " is free"};
+        return std::nullopt;
+    }
+    if (number.number != expected)
+        wrong = broken{"the desk gives the next number of its books",
+                       said(number.number) + " where " + said(expected.value_or("none")) + " is next"};
+    return number.number;
+}
+
+desk_simulation::open_form desk_simulation::type_form(const desk_step& step, const QString& number)
+{
     vx::data_store header(u"dw_fapiao");
     vx::data_store lines(u"dw_shoufeimingxi");
     vx::data_store items(u"dw_shoufeijiage");
     items.set_transaction(vx::sqlca);
+    open_form typed;
     if (items.retrieve() < 1)
-        return "no price list";
-    desk::prepare_form(header, lines, number.number, administrator);
+        return typed;
+    desk::prepare_form(header, lines, number, administrator);
     const int count = static_cast<int>(step.draws[1] % 5) + 1;
     (void)header.set_item(1, u"姓名", payer_of(count));
 
     // The cashier types each line; a refund waits for the administrator, who grants it or not.
-    confirmed_receipt receipt;
     const bool grant = step.draws[7] % 3 != 0;
-    std::string typed;
     for (int index = 0; index < count; ++index) {
         const std::uint32_t draw = step.draws[2 + index % 5];
         const int item = static_cast<int>(draw % static_cast<unsigned>(items.row_count())) + 1;
@@ -205,22 +267,81 @@ std::string desk_simulation::charge(const desk_step& step, std::optional<broken>
         const QString code = items.item(item, u"收费代码").text();
         QString held = "1";
         const bool refund = desk::needs_refund_grant(lines, quantity).value_or(false);
-        if (refund && !receipt.authorised && !grant) {
-            typed += " " + said(code) + " " + said(quantity) + " (not granted, 1)";
+        if (refund && !typed.typed.authorised && !grant) {
+            typed.said += " " + said(code) + " " + said(quantity) + " (not granted, 1)";
         } else {
-            receipt.authorised = receipt.authorised || refund;
+            typed.typed.authorised = typed.typed.authorised || refund;
             held = quantity;
             (void)lines.set_item(index + 1, u"数量", *vx::decimal::parse(quantity));
-            typed += " " + said(code) + " " + said(quantity);
+            typed.said += " " + said(code) + " " + said(quantity);
         }
-        receipt.lines.push_back(
+        typed.typed.lines.push_back(
             {code, vx::decimal::parse(held)->units(2), fen_of(prices_.at(code).rounded(2))});
     }
-    desk::receipt form = desk::form_of(header, lines);
-    const QString due = desk::amount_due(form.lines).text();
-    if (const desk::outcome stored = desk::charge_receipt(vx::sqlca, form); !stored.ok())
-        return "charging" + typed + ": " + refused(stored.failure->text);
+    typed.form = desk::form_of(header, lines);
+    typed.due = desk::amount_due(typed.form.lines).text();
+    return typed;
+}
 
+// A form comes up and is typed, and waits on screen; at most two wait, at this desk and a second one.
+std::string desk_simulation::open_a_form(const desk_step& step, std::optional<broken>& wrong)
+{
+    clock_.advance(seconds{step.draws[0] % 60 + 1});
+    std::string refusal;
+    const std::optional<QString> number = take_number(wrong, refusal);
+    if (!number)
+        return refusal;
+    open_form typed = type_form(step, *number);
+    if (typed.form.lines.empty())
+        return "no price list";
+    done_ = true;
+    std::string done =
+        "a form on " + said(*number) + " at " + said(vx::to_text(typed.form.header.time)) + typed.said;
+    if (open_forms_.size() == 2) {
+        open_forms_.erase(open_forms_.begin());
+        done += ", the oldest form left unused";
+    }
+    open_forms_.push_back(std::move(typed));
+    return done;
+}
+
+std::string desk_simulation::charge(const desk_step& step, std::optional<broken>& wrong)
+{
+    clock_.advance(seconds{step.draws[0] % 120 + 1});
+    if (!open_forms_.empty() && (step.draws[0] >> 16) % 2 == 0) {
+        open_form typed = std::move(open_forms_.front());
+        open_forms_.erase(open_forms_.begin());
+        return "the form that came up at " + said(vx::to_text(typed.form.header.time)) + ": " +
+               charge_form(std::move(typed), wrong);
+    }
+    std::string refusal;
+    const std::optional<QString> number = take_number(wrong, refusal);
+    if (!number)
+        return refusal;
+    open_form typed = type_form(step, *number);
+    if (typed.form.lines.empty())
+        return "no price list";
+    return charge_form(std::move(typed), wrong);
+}
+
+std::string desk_simulation::charge_form(open_form typed, std::optional<broken>& wrong)
+{
+    desk::receipt& form = typed.form;
+    // A charge may be refused only where the disk failed, the clock is behind the books, or the form's
+    // number is no longer the current one of the book in use.
+    const std::optional<QString> current = oracle_.current_number();
+    const std::optional<QString> settled_end = oracle_.latest_settled_end();
+    if (const desk::outcome stored = desk::charge_receipt(vx::sqlca, form); !stored.ok()) {
+        const bool behind = settled_end && vx::to_text(clock_.moment()) <= *settled_end;
+        if (!disk_.struck() && !behind && current == form.header.number)
+            wrong = broken{"with a sound disk and a number in hand, a charge is stored",
+                           said(form.header.number) + " at " + said(vx::to_text(clock_.moment())) + ": " +
+                               said(stored.failure->text)};
+        return "charging " + said(form.header.number) + typed.said + ": " + refused(stored.failure->text);
+    }
+    done_ = true;
+
+    confirmed_receipt receipt = std::move(typed.typed);
     receipt.serial = *form.header.serial;
     receipt.number = form.header.number;
     receipt.time = vx::to_text(form.header.time);
@@ -228,7 +349,7 @@ std::string desk_simulation::charge(const desk_step& step, std::optional<broken>
     receipt.cashier = form.header.cashier;
     receipt.department = form.header.department;
     oracle_.charged(receipt);
-    const std::string done = "charged " + said(receipt.number) + typed;
+    const std::string done = "charged " + said(receipt.number) + " at " + said(receipt.time) + typed.said;
 
     // What the form prints, as the printer would get it.
     printed_receipt paper;
@@ -244,7 +365,7 @@ std::string desk_simulation::charge(const desk_step& step, std::optional<broken>
     const int printed = printed_lines.retrieve({receipt.number});
     for (int row = 1; row <= printed; ++row)
         paper.lines.push_back(shown(printed_lines, row, u"金额"));
-    wrong = oracle_.printed(receipt.serial, paper, due);
+    wrong = oracle_.printed(receipt.serial, paper, typed.due);
     return done + " for " + said(paper.amount);
 }
 
@@ -264,25 +385,39 @@ std::string desk_simulation::change_price(const desk_step& step)
         return "the price of " + said(code) + " could not be saved";
     }
     prices_[code] = price;
+    done_ = true;
     return said(code) + " costs " + said(price.text());
 }
 
-std::string desk_simulation::void_shown_form(const desk_step& step, bool offered)
+std::string desk_simulation::void_shown_form(const desk_step& step, bool offered,
+                                             std::optional<broken>& wrong)
 {
     clock_.advance(seconds{step.draws[0] % 60 + 1});
-    const desk::number_choice number = desk::take_form_number(vx::sqlca);
-    if (number.failure)
-        return refused(number.failure->text);
-    vx::data_store header(u"dw_fapiao");
-    vx::data_store lines(u"dw_shoufeimingxi");
-    desk::prepare_form(header, lines, number.number, administrator);
-    desk::receipt_header form = desk::form_of(header, lines).header;
-    if (offered && !desk::offers_void(vx::sqlca, form))
-        return "no offer to void " + said(form.number);
+    desk::receipt_header form;
+    std::string which;
+    if (!open_forms_.empty() && step.draws[2] % 2 == 0) {
+        form = open_forms_.front().form.header;
+        open_forms_.erase(open_forms_.begin());
+        which = "the form that came up at " + said(vx::to_text(form.time)) + ": ";
+    } else {
+        std::string refusal;
+        const std::optional<QString> number = take_number(wrong, refusal);
+        if (!number)
+            return refusal;
+        vx::data_store header(u"dw_fapiao");
+        vx::data_store lines(u"dw_shoufeimingxi");
+        desk::prepare_form(header, lines, *number, administrator);
+        form = desk::form_of(header, lines).header;
+    }
+    if (offered && !desk::offers_void(vx::sqlca, form)) {
+        asking_ = false;
+        return which + "no offer to void " + said(form.number);
+    }
     const desk::outcome voided =
         offered ? desk::void_unused_number(vx::sqlca, form) : desk::void_receipt(vx::sqlca, form);
     if (!voided.ok())
-        return refused(voided.failure->text);
+        return which + "voiding " + said(form.number) + ": " + refused(voided.failure->text);
+    done_ = true;
     oracle_.charged({.serial = *form.serial,
                      .number = form.number,
                      .time = vx::to_text(form.time),
@@ -290,7 +425,7 @@ std::string desk_simulation::void_shown_form(const desk_step& step, bool offered
                      .cashier = form.cashier,
                      .department = form.department,
                      .voided = true});
-    return "voided the unused " + said(form.number);
+    return which + "voided the unused " + said(form.number) + " at " + said(vx::to_text(form.time));
 }
 
 const confirmed_receipt* desk_simulation::receipt_back(std::uint32_t draw, std::uint32_t within) const
@@ -307,8 +442,10 @@ const confirmed_receipt* desk_simulation::receipt_back(std::uint32_t draw, std::
 std::string desk_simulation::void_recalled(const desk_step& step)
 {
     const confirmed_receipt* chosen = receipt_back(step.draws[0], 30);
-    if (!chosen)
+    if (!chosen) {
+        asking_ = false;
         return "nothing to recall";
+    }
     vx::data_store header(u"dw_fapiao");
     header.set_transaction(vx::sqlca);
     vx::data_store lines(u"dw_shoufeimingxi");
@@ -319,6 +456,7 @@ std::string desk_simulation::void_recalled(const desk_step& step)
     if (const desk::outcome voided = desk::void_receipt(vx::sqlca, recalled); !voided.ok())
         return "voiding " + said(recalled.number) + ": " + refused(voided.failure->text);
     oracle_.voided(serial);
+    done_ = true;
     return "voided " + said(recalled.number);
 }
 
@@ -350,14 +488,18 @@ std::string desk_simulation::change_books(const desk_step& step)
         done = "received " + said(book_number(first)) + " to " + said(book_number(end));
     } else if (step.kind == step_kind::set_book_back) {
         const std::vector<int> in_use = rows_in("使用中");
-        if (in_use.empty())
+        if (in_use.empty()) {
+            asking_ = false;
             return "no book in use";
+        }
         (void)books.set_item(in_use.front(), u"状态", "新票");
         done = "set " + said(books.item(in_use.front(), u"起始编号").text()) + " back to 新票";
     } else {
         const std::vector<int> fresh = rows_in("新票");
-        if (fresh.empty())
+        if (fresh.empty()) {
+            asking_ = false;
             return "no new book";
+        }
         const int chosen = fresh[step.draws[0] % fresh.size()];
         (void)books.set_item(chosen, u"状态", "使用中");
         done = "put " + said(books.item(chosen, u"起始编号").text()) + " in use";
@@ -369,7 +511,8 @@ std::string desk_simulation::change_books(const desk_step& step)
             done += ", the one in use stopped";
         }
     }
-    return save_register(books) ? done : done + ": not saved";
+    done_ = save_register(books);
+    return done_ ? done : done + ": not saved";
 }
 
 // The settle command once the picker is answered with `picked`.
@@ -382,12 +525,39 @@ std::string desk_simulation::book(const desk::settlement_kind& kind, const desk:
     const desk::settlement_outcome settled = desk::settle(vx::sqlca, kind, row, *flag, administrator);
     if (settled.verdict != desk::verdict::accepted)
         return settled.verdict == desk::verdict::refused ? refused(settled.notice) : "failed";
-    oracle_.settled(kind.flag_length);
-    return "settled " + said(settled.row.begin_number) + " to " + said(settled.row.end_number);
+    done_ = true;
+
+    // The run panel's grid and the report it prints, of the period settled.
+    settlement_statistics statistics;
+    vx::data_store grid(u"dw_tongji_group");
+    grid.set_transaction(vx::sqlca);
+    (void)grid.retrieve({settled.row.begin, settled.row.end});
+    read_statistics(grid, u"项目单位", u"合计", statistics.grid, statistics.grid_total);
+    vx::data_store report;
+    if (desk::prepare_settlement_report(report, vx::sqlca,
+                                        {.begin = settled.row.begin,
+                                         .end = settled.row.end,
+                                         .begin_number = settled.row.begin_number,
+                                         .end_number = settled.row.end_number,
+                                         .filled_in_by = administrator,
+                                         .title = kind.title_after_settling}))
+        read_statistics(report, u"收费代码", u"compute_2", statistics.report, statistics.report_total);
+    else
+        statistics.report_total = "not prepared";
+    oracle_.settled(kind.flag_length, std::move(statistics));
+    return "settled " + said(*flag) + " from " + said(settled.row.begin_number) + " to " +
+           said(settled.row.end_number);
 }
 
 std::string desk_simulation::settle_day(const desk_step& step)
 {
+    // A centre settles a day once, mostly; now and then the administrator tries again the same day.
+    const std::map<QString, std::int64_t>& settled = oracle_.flags(8);
+    if (!settled.empty() && settled.rbegin()->first >= desk::flag_of(vx::today(), 8) &&
+        step.draws[6] % 4 != 0) {
+        asking_ = false;
+        return "settled today already";
+    }
     const desk::daily_proposal proposal = desk::propose_daily(vx::sqlca);
     if (proposal.outcome == desk::daily_proposal::outcome::failed)
         return "the proposal failed";
@@ -405,8 +575,10 @@ std::string desk_simulation::settle_day(const desk_step& step)
     };
     const auto& receipts = oracle_.by_time();
     if (proposal.outcome == desk::daily_proposal::outcome::first_use) {
-        if (receipts.empty())
+        if (receipts.empty()) {
+            asking_ = false;
             return done + ": nothing charged";
+        }
         auto first = receipts.begin();
         std::advance(first, step.draws[1] % std::min<std::size_t>(4, receipts.size()));
         // By time: a while before a receipt, or halfway between it and the one before.
@@ -467,8 +639,58 @@ std::string desk_simulation::settle_day(const desk_step& step)
     return done + " under " + said(picked) + ": " + book(kind, row, picked);
 }
 
+// As a centre closes its books: the calendar month (year) of the first day (month) that no roll-up holds,
+// or the one after the latest roll-up's, once it is over, from that day (month) to the last of the
+// period (its December). Nothing where no such period is over yet.
+std::string desk_simulation::settle_calendar_rollup(int flag_length)
+{
+    const desk::settlement_kind& kind = kind_of(flag_length);
+    const bool months = flag_length == 6;
+    const std::map<QString, std::int64_t>& below = oracle_.flags(flag_length + 2);
+    const auto first = below.upper_bound(oracle_.latest_end_flag(flag_length).value_or(""));
+    const std::map<QString, std::int64_t>& own = oracle_.flags(flag_length);
+    if (first == below.end()) {
+        asking_ = false;
+        return "nothing to roll up";
+    }
+    QString period = first->first.left(flag_length);
+    if (!own.empty() && own.rbegin()->first >= period)
+        period = next_period(own.rbegin()->first);
+    if (period >= desk::flag_of(vx::today(), flag_length)) {
+        asking_ = false;
+        return "the period of " + said(period) + " is not over";
+    }
+    const QString last = months ? std::prev(below.lower_bound(next_period(period)))->first : period + "12";
+    if (!months && below.rbegin()->first < last) {
+        asking_ = false;
+        return "the December of " + said(period) + " is not settled";
+    }
+    const auto written = [months](const QString& flag) {
+        const QString text = vx::to_text(*desk::first_day_of_flag(flag));
+        return months ? text : text.left(7);
+    };
+    std::string done = std::string(months ? "the month " : "the year ") + said(period);
+    desk::condition_row row;
+    for (const auto& [column, flag] : {std::pair{desk::condition_column::begin, first->first},
+                                       std::pair{desk::condition_column::end, last}}) {
+        const desk::condition_check checked = desk::check_rollup(vx::sqlca, kind, row, column, written(flag));
+        done += ", typed " + said(written(flag));
+        if (checked.verdict != desk::verdict::accepted)
+            return done + " " + refused(checked.notice);
+        row = checked.row;
+    }
+    const desk::settlement_plan plan = desk::plan_settlement(vx::sqlca, kind, row);
+    if (plan.verdict != desk::verdict::accepted)
+        return done + ": " + (plan.verdict == desk::verdict::refused ? refused(plan.notice) : "failed");
+    const QString picked = vx::format(vx::value(*desk::first_day_of_flag(months ? period : period + "1201")),
+                                      kind.proposal_format);
+    return done + " under " + said(picked) + ": " + book(kind, row, picked);
+}
+
 std::string desk_simulation::settle_rollup(const desk_step& step, int flag_length)
 {
+    if (step.draws[7] % 6 != 0)
+        return settle_calendar_rollup(flag_length);
     const desk::settlement_kind& kind = kind_of(flag_length);
     const int lower = flag_length + 2;
     const bool months = flag_length == 4;
@@ -570,13 +792,42 @@ std::string desk_simulation::settle_rollup(const desk_step& step, int flag_lengt
 }
 
 // Now and then the administrator deletes several, the latest first, each saved before the next.
+// Mostly days: a centre keeps most of its months and years. An administrator who takes back the latest
+// day where the latest month holds it mostly takes back that month first, and its year before it.
 std::string desk_simulation::delete_latest(const desk_step& step)
 {
-    const int length = std::array{8, 8, 8, 6, 4}[step.draws[0] % 5];
-    const desk::settlement_kind& kind = kind_of(length);
-    const std::uint32_t times = step.draws[2] % 8 == 0 ? step.draws[3] % 6 + 1 : 1;
+    const std::uint32_t pick = step.draws[0] % 64;
+    const int length = pick == 0 ? 4 : pick == 1 ? 6 : 8;
+    std::vector<int> lengths{length};
+    const std::map<QString, std::int64_t>& days = oracle_.flags(8);
+    const std::map<QString, std::int64_t>& months = oracle_.flags(6);
+    const std::optional<QString> month_end = oracle_.latest_end_flag(6);
+    if (length == 8 && step.draws[4] % 4 != 0 && !days.empty() && month_end &&
+        days.rbegin()->first <= *month_end) {
+        lengths = {6, 8};
+        const std::optional<QString> year_end = oracle_.latest_end_flag(4);
+        if (!months.empty() && year_end && months.rbegin()->first <= *year_end)
+            lengths.insert(lengths.begin(), 4);
+    }
+    const std::uint32_t times = lengths.size() == 1 && step.draws[2] % 8 == 0 ? step.draws[3] % 6 + 1 : 1;
     std::string done;
-    for (std::uint32_t time = 0; time < times; ++time) {
+    for (const int each : lengths) {
+        for (std::uint32_t time = 0; time < times; ++time) {
+            std::string deleted = delete_one(each, step.draws[1] % 6 == 0);
+            const bool gone = deleted.ends_with(": deleted");
+            done += deleted + "; ";
+            if (!gone)
+                return done;
+        }
+    }
+    return done;
+}
+
+std::string desk_simulation::delete_one(int length, bool before_latest)
+{
+    const desk::settlement_kind& kind = kind_of(length);
+    std::string done;
+    {
         vx::data_store list(u"dw_jiezhangjilu");
         list.set_transaction(vx::sqlca);
         // The list as its find proposes it, the settlements of the kind's last few days, months or
@@ -587,7 +838,7 @@ std::string desk_simulation::delete_latest(const desk_step& step)
             count = list.retrieve({"0", "99999999", length});
         if (count < 1)
             return done + "no settlement of length " + std::to_string(length);
-        const int row = step.draws[1] % 6 == 0 && count > 1 ? count - 1 : count;
+        const int row = before_latest && count > 1 ? count - 1 : count;
         const QString flag = list.item(row, u"标志").text();
         done += "deleting " + said(flag);
         if (const desk::deletion_ruling may = desk::may_delete(vx::sqlca, kind, flag);
@@ -598,9 +849,39 @@ std::string desk_simulation::delete_latest(const desk_step& step)
         if (saved.verdict != desk::verdict::accepted)
             return done + ": " + (saved.verdict == desk::verdict::refused ? refused(saved.notice) : "failed");
         oracle_.deleted(flag);
-        done += ": deleted; ";
+        done_ = true;
+        done += ": deleted";
     }
     return done;
+}
+
+std::optional<broken> desk_simulation::stayed_alive() const
+{
+    // Per kind: asked and done before the last quarter of the steps asked, and in it.
+    std::map<step_kind, std::array<long, 4>> counts;
+    const std::size_t last_quarter = asked_.size() - asked_.size() / 4;
+    for (std::size_t index = 0; index < asked_.size(); ++index) {
+        std::array<long, 4>& count = counts[asked_[index].kind];
+        const int part = index < last_quarter ? 0 : 2;
+        ++count[part];
+        count[part + 1] += asked_[index].done ? 1 : 0;
+    }
+    for (const auto& [kind, count] : counts) {
+        const auto [asked_before, done_before, asked_after, done_after] = count;
+        if (done_before + done_after == 0)
+            return broken{"the desk stays alive", std::string(name_of(kind)) + " was asked " +
+                                                      std::to_string(asked_before + asked_after) +
+                                                      " times and never done"};
+        // The rate at which it was done before, over what was asked of it at the end; a bound that a
+        // desk working as before misses about once in two thousand runs.
+        const double expected = asked_before > 0 ? double(done_before) * asked_after / asked_before : 0;
+        if (expected >= 12 && done_after * 4 < expected)
+            return broken{"the desk stays alive",
+                          std::string(name_of(kind)) + " was done " + std::to_string(done_after) +
+                              " times of " + std::to_string(asked_after) + " in the last quarter, where " +
+                              std::to_string(static_cast<long>(expected)) + " were to be expected"};
+    }
+    return std::nullopt;
 }
 
 // The browser over a stretch of the latest receipts, as the cashier lists it.

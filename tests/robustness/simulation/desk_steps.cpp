@@ -15,6 +15,7 @@ struct weighted {
 // About a morning's charges to a settlement, and now and then everything else that the desk sees.
 const weighted kinds[] = {
     {step_kind::pass_time, 14, "pass_time"},
+    {step_kind::open_form, 4, "open_form"},
     {step_kind::charge, 34, "charge"},
     {step_kind::change_price, 3, "change_price"},
     {step_kind::void_shown_form, 2, "void_shown_form"},

@@ -9,10 +9,13 @@ namespace robustness {
 
 /// What an administrator or a cashier does at the desk in one step of the simulation.
 enum class step_kind {
-    pass_time,       ///< minutes, hours, the next morning, days or the next month go by
-    charge,          ///< a receipt of one to five lines, refunds and fractions among them
+    pass_time,       ///< minutes, hours, the next morning, days or the next month go by; now and then
+                     ///< the clock is set back a few minutes, or forward
+    open_form,       ///< a form comes up and is typed, to be charged or voided some steps later
+    charge,          ///< a receipt of one to five lines, refunds and fractions among them, or a form
+                     ///< that came up before
     change_price,    ///< the administrator sets an item's price
-    void_shown_form, ///< the form on screen, never charged, is voided
+    void_shown_form, ///< the form on screen, never charged, is voided (one that came up before, or new)
     void_recalled,   ///< a stored receipt is recalled and voided
     void_unused,     ///< a new form's offer to void the number left unused is taken
     receive_book,    ///< a book of numbers is registered, sometimes overlapping one received before
