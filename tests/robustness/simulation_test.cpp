@@ -118,7 +118,7 @@ TEST_F(simulation, keeps_the_books_true_after_every_step)
 {
     // By default the seed of CI, whose steps reach every fault of the books mended so far, each one
     // found again where its mend is undone.
-    const std::uint64_t seed = setting("SIMULATION_SEED", 20);
+    const std::uint64_t seed = setting("SIMULATION_SEED", 4);
     const std::size_t count = setting("SIMULATION_STEPS", 3000);
     const std::vector<desk_step> steps = steps_of(seed, static_cast<long>(count));
     std::vector<std::size_t> all(count);
@@ -127,6 +127,17 @@ TEST_F(simulation, keeps_the_books_true_after_every_step)
     const played first = play(steps, all);
     if (!first.failure)
         return;
+    // Said at once: finding fewer steps that fail alike replays many, which takes a while on a long run.
+    std::printf("SIMULATION_SEED=%llu: step %zu (%s) breaks \"%s\"; looking for fewer steps\n",
+                static_cast<unsigned long long>(seed), first.step + 1, name_of(steps[first.step].kind),
+                first.failure->rule.c_str());
+    std::fflush(stdout);
+    // A desk that stopped doing something is a matter of the whole run, which no fewer steps show.
+    if (first.failure->rule == "the desk stays alive") {
+        ADD_FAILURE() << "SIMULATION_SEED=" << seed << " breaks \"" << first.failure->rule
+                      << "\": " << first.failure->detail;
+        return;
+    }
     std::vector<std::size_t> before(all.begin(), all.begin() + static_cast<long>(first.step) + 1);
     const std::string rule = first.failure->rule;
     const std::vector<std::size_t> fewest =

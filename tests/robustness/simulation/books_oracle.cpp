@@ -852,10 +852,22 @@ std::optional<broken> books_oracle::compare_statistics(const settlement& row,
                                   " × " + line.price.text() + " = " + line.amount.text());
             listed[{line.code, *price}] = {*quantity, *amount};
         }
-        if (listed != expected)
+        if (listed != expected) {
+            // The first item and price where they part.
+            auto mine = expected.begin();
+            auto theirs = listed.begin();
+            while (mine != expected.end() && theirs != listed.end() && *mine == *theirs)
+                ++mine, ++theirs;
+            const auto line = [](const auto& at, const auto& end) {
+                return at == end ? QString("nothing")
+                                 : at->first.first + " at " + QString::number(at->first.second) +
+                                       " fen: " + QString::number(at->second.first) + "/100 for " +
+                                       QString::number(at->second.second) + " fen";
+            };
             return breaks("a settlement's grid and report add up to what it booked, line by line",
-                          named + "'s " + what + " shows " + QString::number(listed.size()) +
-                              " lines, not those of its receipts (" + QString::number(expected.size()) + ")");
+                          named + "'s " + what + " shows " + line(theirs, listed.end()) + ", its receipts " +
+                              line(mine, expected.end()));
+        }
         // Without a row there is no total to show.
         if (lines->empty() ? total != 0 : total_fen(*shown_total) != total)
             return breaks("a settlement's grid and report add up to what it booked",

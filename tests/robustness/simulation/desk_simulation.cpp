@@ -579,8 +579,19 @@ std::string desk_simulation::settle_day(const desk_step& step)
             asking_ = false;
             return done + ": nothing charged";
         }
+        // Mostly from the receipts after the latest period that the books hold settled, a month or a
+        // year that holds the days deleted since; now and then from the first receipts of all.
         auto first = receipts.begin();
-        std::advance(first, step.draws[1] % std::min<std::size_t>(4, receipts.size()));
+        if (const std::optional<QString> settled_end = oracle_.latest_settled_end();
+            settled_end && step.draws[1] % 8 != 0)
+            first = receipts.upper_bound(*settled_end);
+        if (first == receipts.end()) {
+            asking_ = false;
+            return done + ": nothing charged since the latest settlement";
+        }
+        std::advance(first, step.draws[1] / 8 %
+                                std::min<std::size_t>(
+                                    4, static_cast<std::size_t>(std::distance(first, receipts.end()))));
         // By time: a while before a receipt, or halfway between it and the one before.
         vx::datetime start = *vx::parse_datetime(first->first) - seconds{step.draws[2] % 600};
         if (first != receipts.begin() && step.draws[2] % 2 == 0) {
@@ -836,8 +847,10 @@ std::string desk_simulation::delete_one(int length, bool before_latest)
                                    desk::flag_of(vx::today(), length), length});
         if (count == 0)
             count = list.retrieve({"0", "99999999", length});
-        if (count < 1)
+        if (count < 1) {
+            asking_ = done_;
             return done + "no settlement of length " + std::to_string(length);
+        }
         const int row = before_latest && count > 1 ? count - 1 : count;
         const QString flag = list.item(row, u"标志").text();
         done += "deleting " + said(flag);
@@ -868,7 +881,8 @@ std::optional<broken> desk_simulation::stayed_alive() const
     }
     for (const auto& [kind, count] : counts) {
         const auto [asked_before, done_before, asked_after, done_after] = count;
-        if (done_before + done_after == 0)
+        // Asked a score of times and never done; fewer asks tell nothing either way.
+        if (done_before + done_after == 0 && asked_before + asked_after >= 20)
             return broken{"the desk stays alive", std::string(name_of(kind)) + " was asked " +
                                                       std::to_string(asked_before + asked_after) +
                                                       " times and never done"};

@@ -25,8 +25,9 @@ public:
     /// Plays one step; `told` says what came of it. The first rule of the books it breaks.
     std::optional<broken> play(const desk_step& step, std::string& told);
 
-    /// From the steps played so far: every kind of step that the desk was asked to do was done at least
-    /// once, and none was done far less often in the last quarter of the run than before it.
+    /// From the steps played so far: every kind of step that the desk was asked to do a score of times
+    /// or more was done at least once, and none was done far less often in the last quarter of the run
+    /// than before it.
     std::optional<broken> stayed_alive() const;
 
     /// The oracle runs its full rules after every step too, and compares them with those over changes.
