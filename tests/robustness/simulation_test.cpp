@@ -100,6 +100,10 @@ protected:
             if (std::getenv("SIMULATION_TRACE"))
                 std::printf("%zu %s: %s\n", chosen[index] + 1, name_of(all[chosen[index]].kind),
                             told.c_str());
+            else if ((index + 1) % 100'000 == 0)
+                std::printf("%zu steps played, the desk's clock at %s\n", index + 1,
+                            vx::to_text(clock.moment()).toStdString().c_str());
+            std::fflush(stdout);
             result.told.push_back(std::move(told));
             if (result.failure) {
                 result.step = index;
