@@ -886,8 +886,9 @@ std::optional<broken> desk_simulation::stayed_alive() const
             return broken{"the desk stays alive", std::string(name_of(kind)) + " was asked " +
                                                       std::to_string(asked_before + asked_after) +
                                                       " times and never done"};
-        // The rate at which it was done before, over what was asked of it at the end; a bound that a
-        // desk working as before misses about once in two thousand runs.
+        // The rate at which it was done before, over what was asked of it at the end. A desk working as
+        // before falls under a quarter of 12 about once in two thousand, and more rarely where more are
+        // expected.
         const double expected = asked_before > 0 ? double(done_before) * asked_after / asked_before : 0;
         if (expected >= 12 && done_after * 4 < expected)
             return broken{"the desk stays alive",
