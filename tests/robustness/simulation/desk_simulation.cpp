@@ -283,25 +283,36 @@ desk_simulation::open_form desk_simulation::type_form(const desk_step& step, con
     return typed;
 }
 
+std::optional<desk_simulation::open_form>
+desk_simulation::new_form(const desk_step& step, std::optional<broken>& wrong, std::string& refusal)
+{
+    const std::optional<QString> number = take_number(wrong, refusal);
+    if (!number)
+        return std::nullopt;
+    open_form typed = type_form(step, *number);
+    if (typed.form.lines.empty()) {
+        refusal = "no price list";
+        return std::nullopt;
+    }
+    return typed;
+}
+
 // A form comes up and is typed, and waits on screen; at most two wait, at this desk and a second one.
 std::string desk_simulation::open_a_form(const desk_step& step, std::optional<broken>& wrong)
 {
     clock_.advance(seconds{step.draws[0] % 60 + 1});
     std::string refusal;
-    const std::optional<QString> number = take_number(wrong, refusal);
-    if (!number)
+    std::optional<open_form> typed = new_form(step, wrong, refusal);
+    if (!typed)
         return refusal;
-    open_form typed = type_form(step, *number);
-    if (typed.form.lines.empty())
-        return "no price list";
     done_ = true;
-    std::string done =
-        "a form on " + said(*number) + " at " + said(vx::to_text(typed.form.header.time)) + typed.said;
+    std::string done = "a form on " + said(typed->form.header.number) + " at " +
+                       said(vx::to_text(typed->form.header.time)) + typed->said;
     if (open_forms_.size() == 2) {
         open_forms_.erase(open_forms_.begin());
         done += ", the oldest form left unused";
     }
-    open_forms_.push_back(std::move(typed));
+    open_forms_.push_back(std::move(*typed));
     return done;
 }
 
@@ -315,13 +326,8 @@ std::string desk_simulation::charge(const desk_step& step, std::optional<broken>
                charge_form(std::move(typed), wrong);
     }
     std::string refusal;
-    const std::optional<QString> number = take_number(wrong, refusal);
-    if (!number)
-        return refusal;
-    open_form typed = type_form(step, *number);
-    if (typed.form.lines.empty())
-        return "no price list";
-    return charge_form(std::move(typed), wrong);
+    std::optional<open_form> typed = new_form(step, wrong, refusal);
+    return typed ? charge_form(std::move(*typed), wrong) : refusal;
 }
 
 std::string desk_simulation::charge_form(open_form typed, std::optional<broken>& wrong)

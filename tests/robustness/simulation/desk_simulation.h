@@ -45,6 +45,9 @@ private:
     std::string pass_time(const desk_step& step);
     std::optional<QString> take_number(std::optional<broken>& wrong, std::string& refusal);
     open_form type_form(const desk_step& step, const QString& number);
+    /// A new form on the number the desk gives, typed; nothing where there is none, and `refusal` why.
+    std::optional<open_form> new_form(const desk_step& step, std::optional<broken>& wrong,
+                                      std::string& refusal);
     std::string open_a_form(const desk_step& step, std::optional<broken>& wrong);
     std::string charge(const desk_step& step, std::optional<broken>& wrong);
     std::string charge_form(open_form typed, std::optional<broken>& wrong);
