@@ -810,7 +810,9 @@ std::string desk_simulation::settle_rollup(const desk_step& step, int flag_lengt
 
 // Now and then the administrator deletes several, the latest first, each saved before the next.
 // Mostly days: a centre keeps most of its months and years. An administrator who takes back the latest
-// day where the latest month holds it mostly takes back that month first, and its year before it.
+// day (month) where the latest month (year) holds it mostly takes back the roll-ups above it first, newest
+// first; one who finds a roll-up that holds a row deleted since, which stands in the way of every later
+// row below it, mostly takes that back too.
 std::string desk_simulation::delete_latest(const desk_step& step)
 {
     const std::uint32_t pick = step.draws[0] % 64;
@@ -819,12 +821,21 @@ std::string desk_simulation::delete_latest(const desk_step& step)
     const std::map<QString, std::int64_t>& days = oracle_.flags(8);
     const std::map<QString, std::int64_t>& months = oracle_.flags(6);
     const std::optional<QString> month_end = oracle_.latest_end_flag(6);
-    if (length == 8 && step.draws[4] % 4 != 0 && !days.empty() && month_end &&
-        days.rbegin()->first <= *month_end) {
-        lengths = {6, 8};
-        const std::optional<QString> year_end = oracle_.latest_end_flag(4);
-        if (!months.empty() && year_end && months.rbegin()->first <= *year_end)
-            lengths.insert(lengths.begin(), 4);
+    const std::optional<QString> year_end = oracle_.latest_end_flag(4);
+    const bool day_in_month = !days.empty() && month_end && days.rbegin()->first <= *month_end;
+    const bool month_in_year = !months.empty() && year_end && months.rbegin()->first <= *year_end;
+    const bool stale_month = month_end && (days.empty() || days.rbegin()->first < *month_end);
+    const bool stale_year = year_end && (months.empty() || months.rbegin()->first < *year_end);
+    const bool day_taken_back = length == 8 && day_in_month;
+    const bool month_taken_back = (length == 6 && month_in_year) || stale_month || day_taken_back;
+    if (step.draws[4] % 4 != 0 && (month_taken_back || stale_year)) {
+        lengths.clear();
+        if (stale_year || (month_taken_back && month_in_year))
+            lengths.push_back(4);
+        if (month_taken_back)
+            lengths.push_back(6);
+        if (day_taken_back)
+            lengths.push_back(8);
     }
     const std::uint32_t times = lengths.size() == 1 && step.draws[2] % 8 == 0 ? step.draws[3] % 6 + 1 : 1;
     std::string done;
