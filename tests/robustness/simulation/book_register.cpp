@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
 
 namespace robustness {
 
@@ -22,12 +21,22 @@ QString book_register::following(const QString& number)
 
 void book_register::reread(vx::transaction& books, std::int64_t rowid)
 {
-    books_.erase(rowid);
+    if (const auto old = books_.find(rowid); old != books_.end()) {
+        in_use_.erase(rowid);
+        if (old->second.state == "新票")
+            fresh_.erase(old->second.received);
+        books_.erase(old);
+    }
     touched_[rowid] = true;
     const bool read = books.select_rows(
         "select 领票时间, 起始编号, 截止编号, 当前票号, 状态 from 发票使用情况 where rowid = ?1", {rowid},
         [&](std::span<vx::value> row) {
-            books_[rowid] = {row[0].text(), row[1].text(), row[2].text(), row[3].text(), row[4].text()};
+            const book& read =
+                books_[rowid] = {row[0].text(), row[1].text(), row[2].text(), row[3].text(), row[4].text()};
+            if (read.state == "使用中")
+                in_use_.insert(rowid);
+            else if (read.state == "新票")
+                fresh_.emplace(read.received, rowid);
         });
     EXPECT_TRUE(read) << books.error_text().toStdString();
 }
@@ -61,37 +70,23 @@ std::optional<std::pair<std::string, QString>> book_register::check(const on_a_h
 
 std::optional<QString> book_register::current_number() const
 {
-    std::optional<QString> current;
-    int in_use = 0;
-    for (const auto& [rowid, held] : books_) {
-        if (held.state == "使用中" && ++in_use == 1)
-            current = held.current;
-    }
-    return in_use == 1 ? current : std::nullopt;
+    if (in_use_.size() != 1)
+        return std::nullopt;
+    return books_.at(*in_use_.begin()).current;
 }
 
 std::optional<QString> book_register::next_number(const on_a_header& used) const
 {
-    std::vector<const book*> in_use;
-    for (const auto& [rowid, held] : books_) {
-        if (held.state == "使用中")
-            in_use.push_back(&held);
-    }
-    if (in_use.size() > 1)
+    if (in_use_.size() > 1)
         return std::nullopt;
-    std::map<QString, const book*> fresh;
-    for (const auto& [rowid, held] : books_) {
-        if (held.state == "新票")
-            fresh.emplace(held.received, &held);
-    }
-    auto next_fresh = fresh.begin();
-    const book* open = in_use.empty() ? nullptr : in_use.front();
+    auto next_fresh = fresh_.begin();
+    const book* open = in_use_.empty() ? nullptr : &books_.at(*in_use_.begin());
     QString number = open ? (open->current.isEmpty() ? open->first : open->current) : QString();
     for (;;) {
         if (!open) {
-            if (next_fresh == fresh.end())
+            if (next_fresh == fresh_.end())
                 return std::nullopt;
-            open = (next_fresh++)->second;
+            open = &books_.at((next_fresh++)->second);
             number = open->first;
         }
         if (!used(number))

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace robustness {
@@ -44,6 +45,10 @@ private:
     };
     std::map<std::int64_t, book> books_;
     std::map<std::int64_t, bool> touched_;
+    // The books in use, and the new ones by the moment they were received, to find the next number
+    // without reading every book.
+    std::set<std::int64_t> in_use_;
+    std::map<QString, std::int64_t> fresh_;
 };
 
 } // namespace robustness

@@ -472,6 +472,10 @@ void books_oracle::book(std::int64_t day, int by)
             unbooked_.insert(time);
         else if (times == 1 && by > 0)
             unbooked_.erase(time);
+        if (times > 1)
+            overbooked_.insert(serial);
+        else
+            overbooked_.erase(serial);
     }
 }
 
@@ -579,10 +583,7 @@ std::optional<broken> books_oracle::incremental_rules(findings& found) const
              at != unbooked_.end() && *at <= latest_end; ++at)
             found.misbooked.insert(by_time_.at(*at));
     }
-    for (const auto& [serial, times] : booked_) {
-        if (times > 1)
-            found.misbooked.insert(serial);
-    }
+    found.misbooked.insert(overbooked_.begin(), overbooked_.end());
     for (const int length : {8, 6}) {
         const std::optional<QString> end = latest_end_flag(length - 2);
         if (!end)

@@ -214,6 +214,7 @@ private:
     // at the top by kind and flag.
     std::map<std::int64_t, int> booked_;
     std::set<QString> unbooked_;
+    std::set<std::int64_t> overbooked_;
     std::set<std::pair<int, QString>> tops_;
     book_register register_;
 
