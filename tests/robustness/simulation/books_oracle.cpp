@@ -817,7 +817,8 @@ std::optional<broken> books_oracle::adopt_changes()
 
 // The grid and the report of a settlement show, line by line, the lines of its period's receipts not
 // voided, grouped by item and price and each rounded to the fen as its receipt prints it; a day's add up
-// to what it booked. (A receipt voided after its day leaves a roll-up's amount as it was, and its grid.)
+// to what it booked. A roll-up's are compared with its period's receipts alone: a receipt voided after
+// its day changes the grid and the report, not what the days and the roll-up booked.
 std::optional<broken> books_oracle::compare_statistics(const settlement& row,
                                                        const settlement_statistics& shown) const
 {
