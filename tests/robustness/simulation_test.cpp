@@ -115,52 +115,63 @@ protected:
         return result;
     }
 
+    /// Plays `count` steps of `seed` and reports the first rule broken, with the fewest steps before it
+    /// that still break it.
+    void keep_true(std::uint64_t seed, std::size_t count)
+    {
+        const std::vector<desk_step> steps = steps_of(seed, static_cast<long>(count));
+        std::vector<std::size_t> all(count);
+        std::iota(all.begin(), all.end(), std::size_t{0});
+
+        const played first = play(steps, all);
+        if (!first.failure)
+            return;
+        // Said at once: finding fewer steps that fail alike replays many, which takes a while on a long run.
+        std::printf("SIMULATION_SEED=%llu: step %zu (%s) breaks \"%s\"; looking for fewer steps\n",
+                    static_cast<unsigned long long>(seed), first.step + 1, name_of(steps[first.step].kind),
+                    first.failure->rule.c_str());
+        std::fflush(stdout);
+        // A desk that stopped doing something is a matter of the whole run, which no fewer steps show.
+        if (first.failure->rule == "the desk stays alive") {
+            ADD_FAILURE() << "SIMULATION_SEED=" << seed << " breaks \"" << first.failure->rule
+                          << "\": " << first.failure->detail;
+            return;
+        }
+        std::vector<std::size_t> before(all.begin(), all.begin() + static_cast<long>(first.step) + 1);
+        const std::string rule = first.failure->rule;
+        const std::vector<std::size_t> fewest =
+            fewest_failing(before, [&](const std::vector<std::size_t>& tried) {
+                const played again = play(steps, tried);
+                return again.failure && again.failure->rule == rule;
+            });
+        const played shortest = play(steps, fewest);
+        std::ostringstream report;
+        report << "SIMULATION_SEED=" << seed << ": step " << first.step + 1 << " ("
+               << name_of(steps[first.step].kind) << ") breaks \"" << rule << "\": " << first.failure->detail
+               << "\nThe fewest steps that still break it (" << fewest.size() << " of " << before.size()
+               << "):\n";
+        for (std::size_t index = 0; index < shortest.told.size(); ++index)
+            report << "  step " << fewest[index] + 1 << " " << name_of(steps[fewest[index]].kind) << ": "
+                   << shortest.told[index] << "\n";
+        if (shortest.failure)
+            report << "and then: " << shortest.failure->detail << "\n";
+        ADD_FAILURE() << report.str();
+    }
+
     faulty_disk disk;
 };
 
 TEST_F(simulation, keeps_the_books_true_after_every_step)
 {
-    // By default the seed of CI, whose steps reach every fault of the books mended so far, each one
-    // found again where its mend is undone.
-    const std::uint64_t seed = setting("SIMULATION_SEED", 4);
-    const std::size_t count = setting("SIMULATION_STEPS", 3000);
-    const std::vector<desk_step> steps = steps_of(seed, static_cast<long>(count));
-    std::vector<std::size_t> all(count);
-    std::iota(all.begin(), all.end(), std::size_t{0});
-
-    const played first = play(steps, all);
-    if (!first.failure)
-        return;
-    // Said at once: finding fewer steps that fail alike replays many, which takes a while on a long run.
-    std::printf("SIMULATION_SEED=%llu: step %zu (%s) breaks \"%s\"; looking for fewer steps\n",
-                static_cast<unsigned long long>(seed), first.step + 1, name_of(steps[first.step].kind),
-                first.failure->rule.c_str());
-    std::fflush(stdout);
-    // A desk that stopped doing something is a matter of the whole run, which no fewer steps show.
-    if (first.failure->rule == "the desk stays alive") {
-        ADD_FAILURE() << "SIMULATION_SEED=" << seed << " breaks \"" << first.failure->rule
-                      << "\": " << first.failure->detail;
+    // By default CI's two runs, whose steps together reach every fault of the books mended so far, each
+    // found again where its mend is undone: seed 13 most of them, seed 2 a first day typed into the range
+    // of a month that holds a day deleted since.
+    if (std::getenv("SIMULATION_SEED") || std::getenv("SIMULATION_STEPS")) {
+        keep_true(setting("SIMULATION_SEED", 13), setting("SIMULATION_STEPS", 6000));
         return;
     }
-    std::vector<std::size_t> before(all.begin(), all.begin() + static_cast<long>(first.step) + 1);
-    const std::string rule = first.failure->rule;
-    const std::vector<std::size_t> fewest =
-        fewest_failing(before, [&](const std::vector<std::size_t>& tried) {
-            const played again = play(steps, tried);
-            return again.failure && again.failure->rule == rule;
-        });
-    const played shortest = play(steps, fewest);
-    std::ostringstream report;
-    report << "SIMULATION_SEED=" << seed << ": step " << first.step + 1 << " ("
-           << name_of(steps[first.step].kind) << ") breaks \"" << rule << "\": " << first.failure->detail
-           << "\nThe fewest steps that still break it (" << fewest.size() << " of " << before.size()
-           << "):\n";
-    for (std::size_t index = 0; index < shortest.told.size(); ++index)
-        report << "  step " << fewest[index] + 1 << " " << name_of(steps[fewest[index]].kind) << ": "
-               << shortest.told[index] << "\n";
-    if (shortest.failure)
-        report << "and then: " << shortest.failure->detail << "\n";
-    ADD_FAILURE() << report.str();
+    for (const auto& [seed, count] : {std::pair{13, 6000}, std::pair{2, 3000}})
+        keep_true(seed, count);
 }
 
 // Long runs check most rules over what each step changed, and the rules over all the books only while

@@ -809,10 +809,10 @@ std::string desk_simulation::settle_rollup(const desk_step& step, int flag_lengt
 }
 
 // Now and then the administrator deletes several, the latest first, each saved before the next.
-// Mostly days: a centre keeps most of its months and years. An administrator who takes back the latest
-// day (month) where the latest month (year) holds it mostly takes back the roll-ups above it first, newest
-// first; one who finds a roll-up that holds a row deleted since, which stands in the way of every later
-// row below it, mostly takes that back too.
+// Mostly days, and those now and then: a centre keeps most of what it settled. An administrator who takes
+// back the latest day (month) where the latest month (year) holds it mostly takes back the roll-ups above it
+// first, newest first; one who finds a roll-up that holds a row deleted since, which stands in the way of
+// every later row below it, mostly takes that back too.
 std::string desk_simulation::delete_latest(const desk_step& step)
 {
     const std::uint32_t pick = step.draws[0] % 64;
@@ -827,6 +827,11 @@ std::string desk_simulation::delete_latest(const desk_step& step)
     const bool stale_month = month_end && (days.empty() || days.rbegin()->first < *month_end);
     const bool stale_year = year_end && (months.empty() || months.rbegin()->first < *year_end);
     const bool day_taken_back = length == 8 && day_in_month;
+    // A day is taken back now and then, one of a month closed already seldom.
+    if (length == 8 && step.draws[5] % (day_taken_back ? 8 : 4) != 0) {
+        asking_ = false;
+        return day_taken_back ? "the latest day is in a closed month, and stays" : "the latest day stays";
+    }
     const bool month_taken_back = (length == 6 && month_in_year) || stale_month || day_taken_back;
     if (step.draws[4] % 4 != 0 && (month_taken_back || stale_year)) {
         lengths.clear();
