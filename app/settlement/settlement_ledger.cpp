@@ -31,13 +31,15 @@ const QString voided =
 // flag comes after the range of every stored roll-up of the kind above. A day or month deleted while a
 // roll-up above covers it so cannot come back under another flag, booked twice, nor under its own with
 // more, which no roll-up holds; and a flag before the latest range, which no later roll-up could take in
-// without reaching back over that range, cannot be stored at all. ?1 its flag, ?2 and ?3 its period,
-// ?4 and ?5 its range (null for a day), ?6 its flag length, ?7 1 where it follows the flags of every
-// kind, ?8 the flag length of the kind above it.
+// without reaching back over that range, cannot be stored at all. A day, which follows every flag, also
+// starts after every stored period has ended: receipts before a settled period, typed under a later day,
+// would give the month above both a period that ends before it starts. ?1 its flag, ?2 and ?3 its
+// period, ?4 and ?5 its range (null for a day), ?6 its flag length, ?7 1 where it follows the flags of
+// every kind, ?8 the flag length of the kind above it.
 const QString earlier_or_overlapping =
     "SELECT COUNT(*) FROM 结帐记录 WHERE (标志 >= ?1 AND (?7 OR LENGTH(标志) = ?6)) OR (LENGTH(标志) <= ?6 "
-    "AND 开始时间 <= ?3 AND 截止时间 >= ?2) OR (LENGTH(标志) = ?6 AND 开始标志 <= ?5 AND 截止标志 >= ?4) OR "
-    "(LENGTH(标志) = ?8 AND 截止标志 >= ?1)";
+    "AND (?7 OR 开始时间 <= ?3) AND 截止时间 >= ?2) OR (LENGTH(标志) = ?6 AND 开始标志 <= ?5 AND 截止标志 >= "
+    "?4) OR (LENGTH(标志) = ?8 AND 截止标志 >= ?1)";
 
 // 结帐时间 is the key by which a deletion finds its row, so a taken second gives way to the next free one.
 const QString record =

@@ -280,6 +280,25 @@ TEST_F(stray_settlement, is_refused_under_a_flag_not_after_every_range_above)
     EXPECT_EQ(rows("结帐记录"), 3);
 }
 
+// The first day typed over the 28th; the 27th's receipt typed next, under the next day. Its month would
+// run from the 28th's start back to the 27th's end: a period that holds nothing, whose grid and report stay
+// empty under the amount of both days, and which no later period could be found to overlap.
+TEST_F(stray_settlement, is_refused_over_receipts_before_a_settled_period)
+{
+    clock.set(at("2026-12-27 10:00:00"));
+    charge({line("XCG", "1", "12.5")});
+    clock.set(at("2026-12-28 10:00:00"));
+    charge({line("GGN", "1", "35.3")});
+    clock.set(at("2026-12-30 10:00:00"));
+    const condition_row first{at("2026-12-28 09:00:00"), at("2026-12-28 11:00:00"), "00000002", "00000002"};
+    ASSERT_EQ(settle(daily_settlement, first, "2026-12-28").verdict, verdict::accepted);
+
+    const condition_row before{at("2026-12-27 09:00:00"), at("2026-12-27 11:00:00"), "00000001", "00000001"};
+    EXPECT_EQ(settle(daily_settlement, before, "2026-12-29").notice,
+              QString("您输入的结帐时间可能重复结帐,请核对后再结帐!"));
+    EXPECT_EQ(rows("结帐记录"), 1);
+}
+
 // The last two days of 2026 charged and settled at the desk, after a day settled before, and rolled up
 // into the month of December and the year 2026 on the first morning of 2027.
 class covered_day : public settlement_books {
