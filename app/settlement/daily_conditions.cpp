@@ -9,6 +9,9 @@ namespace {
 
 const QString latest_daily_end = "SELECT MAX(截止时间) FROM 结帐记录 WHERE LENGTH(标志) = 8";
 const QString first_receipt_after = "SELECT MIN(发生时间) FROM 发票记录 WHERE 发生时间 > ?1";
+// ?1 a period's start.
+const QString first_unsettled_before = "SELECT MIN(发生时间) FROM 发票记录 WHERE 发生时间 < ?1 AND 发生时间 "
+                                       "> (SELECT MAX(截止时间) FROM 结帐记录)";
 // A period holds a receipt at each end: the first at or after its start ?1 that is not after its end ?2,
 // and the last at or before its end ?1 that is not before its start ?2. An other end not known yet (null)
 // bounds nothing. So no end number names a receipt before the start number's.
@@ -45,9 +48,8 @@ condition_check check_time(transaction& books, condition_row row, bool begin, QS
     const std::optional<datetime> time = parse_datetime(typed.trimmed());
     if (!time || (!begin && *time > now()))
         return refuse_value(refusal);
-    parameters bound{*time};
-    bound.emplace_back(begin ? row.end : row.begin);
-    const lookup<QString> number = look_up_text(books, begin ? first_number_from : last_number_to, bound);
+    const lookup<QString> number = number_at(books, begin ? condition_column::begin : condition_column::end,
+                                             *time, begin ? row.end : row.begin);
     if (number.failed)
         return {};
     if (!number.found || (begin ? row.end && *time >= *row.end : row.begin && *time <= *row.begin))
@@ -58,6 +60,19 @@ condition_check check_time(transaction& books, condition_row row, bool begin, QS
 }
 
 } // namespace
+
+lookup<QString> number_at(transaction& books, condition_column bound, datetime at,
+                          std::optional<datetime> other)
+{
+    parameters given{at};
+    given.emplace_back(other);
+    return look_up_text(books, bound == condition_column::begin ? first_number_from : last_number_to, given);
+}
+
+lookup<datetime> first_unsettled_receipt_before(transaction& books, datetime begin)
+{
+    return look_up_moment(books, first_unsettled_before, {begin});
+}
 
 daily_proposal propose_daily(transaction& books)
 {
@@ -73,8 +88,8 @@ daily_proposal propose_daily(transaction& books)
         return {};
     condition_row row{.begin = first.found, .end = now(), .begin_number = "", .end_number = ""};
     if (row.begin) {
-        const lookup<QString> begin_number = look_up_text(books, first_number_from, {*row.begin, value()});
-        const lookup<QString> end_number = look_up_text(books, last_number_to, {*row.end, *row.begin});
+        const lookup<QString> begin_number = number_at(books, condition_column::begin, *row.begin, {});
+        const lookup<QString> end_number = number_at(books, condition_column::end, *row.end, row.begin);
         if (begin_number.failed || end_number.failed)
             return {};
         row.begin_number = begin_number.found.value_or("");

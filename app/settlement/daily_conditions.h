@@ -2,6 +2,7 @@
 
 #include "app/common/desk.h"
 #include "app/settlement/condition_row.h"
+#include "app/settlement/ledger_lookup.h"
 #include "runtime/sql/transaction.h"
 
 namespace desk {
@@ -25,6 +26,16 @@ struct [[nodiscard]] daily_proposal {
 /// A proposal whose start has no receipt after the latest settlement leaves `begin` empty and both
 /// numbers the empty text; the end is always the present moment.
 daily_proposal propose_daily(transaction& books);
+
+/// The number of the receipt at one end of a period, ends included: for its start (`bound` begin) the
+/// first receipt at or after `at` that is not after `other`, for its end the last at or before `at` that
+/// is not before `other`. An other end not known yet bounds nothing.
+lookup<QString> number_at(transaction& books, condition_column bound, datetime at,
+                          std::optional<datetime> other);
+
+/// The first receipt after the end of every stored settlement that lies before `begin`; nothing where
+/// none does, or where nothing is settled yet.
+lookup<datetime> first_unsettled_receipt_before(transaction& books, datetime begin);
 
 /// Checks a typed start or end time or invoice number (`typed` as the field's text) against the
 /// receipts and, where it fits, fills in its counterpart: the number of a time, the time of a number.

@@ -1,5 +1,6 @@
 #include "app/settlement/settlement_ledger.h"
 
+#include "app/settlement/daily_conditions.h"
 #include "app/settlement/rollup_conditions.h"
 #include "database/line_amount.h"
 #include "runtime/core/clock.h"
@@ -61,17 +62,37 @@ lookup<decimal> sum_of_units(transaction& books, const QString& sql, const param
     return {.found = decimal::from_units(*whole, places).rounded(2)};
 }
 
+/// A day's period as its conditions give it, read again under the write lock. Receipts may have been
+/// stored since the conditions were filled in: the next form, prepared at the last charge and charged once
+/// the settlement sheet had proposed its period, lies inside the period after its end number; one charged
+/// where the clock is hours behind may lie between the latest day and the start, where no later day would
+/// look. The day starts at the first of those after every settled period, and names the receipts at its
+/// ends as they stand.
+bool read_day(transaction& books, const condition_row& row, settlement_row& entry)
+{
+    entry.begin = *row.begin;
+    entry.end = *row.end;
+    const lookup<datetime> unsettled = first_unsettled_receipt_before(books, entry.begin);
+    if (unsettled.failed)
+        return false;
+    entry.begin = unsettled.found.value_or(entry.begin);
+    const lookup<QString> first = number_at(books, condition_column::begin, entry.begin, entry.end);
+    const lookup<QString> last = number_at(books, condition_column::end, entry.end, entry.begin);
+    if (first.failed || last.failed)
+        return false;
+    entry.begin_number = first.found.value_or(entry.begin_number);
+    entry.end_number = last.found.value_or(entry.end_number);
+    return true;
+}
+
 /// The period of the conditions; false where a statement failed or a roll-up's range holds no settlement.
 bool read_period(transaction& books, const settlement_kind& kind, const condition_row& row,
                  settlement_row& entry)
 {
     entry.begin_number = *row.begin_number;
     entry.end_number = *row.end_number;
-    if (!kind.rolls_up()) {
-        entry.begin = *row.begin;
-        entry.end = *row.end;
-        return true;
-    }
+    if (!kind.rolls_up())
+        return read_day(books, row, entry);
     entry.begin_flag = flag_of(date_of(*row.begin), kind.lower_length);
     entry.end_flag = flag_of(date_of(*row.end), kind.lower_length);
     const parameters range{entry.begin_flag, entry.end_flag, kind.lower_length};

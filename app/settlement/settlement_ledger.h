@@ -64,14 +64,16 @@ struct [[nodiscard]] settlement_outcome {
     settlement_row row; ///< as stored, where accepted
 };
 
-/// Books the conditions' period under `flag` and commits, all under the write lock. Refuses a flag after
+/// Books the conditions' period under `flag` and commits, all under the write lock. A day's period starts
+/// at the first receipt after every settled period where one lies before the start typed or proposed, and its
+/// numbers are those of its first and last receipt as the books hold them then. Refuses a flag after
 /// today's; a flag not after every flag already stored (of any kind for a day, of its own kind for a
 /// roll-up); a settlement that holds what one of its kind or above holds already, ends included: a
-/// period of time that overlaps theirs, a range that overlaps one of its kind, a flag not after every
-/// range of the kind above; a day that ends after the present moment or not after it starts; a roll-up that
-/// ends elsewhere than its kind closes on, or whose start or end leaves a lower settlement out of every
-/// roll-up. Where the second of now() is taken, 结帐时间 is the next free second. On any refusal or failure
-/// nothing is stored.
+/// period of time that overlaps theirs (for a day, that starts before theirs has ended), a range that
+/// overlaps one of its kind, a flag not after every range of the kind above; a day that ends after the
+/// present moment or not after it starts; a roll-up that ends elsewhere than its kind closes on, or whose
+/// start or end leaves a lower settlement out of every roll-up. Where the second of now() is taken, 结帐时间
+/// is the next free second. On any refusal or failure nothing is stored.
 settlement_outcome settle(transaction& books, const settlement_kind& kind, const condition_row& row,
                           const QString& flag, const QString& operator_name);
 

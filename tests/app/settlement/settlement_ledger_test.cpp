@@ -1,3 +1,5 @@
+#include "app/charging/invoice_batch.h"
+#include "app/charging/receipt_store.h"
 #include "app/common/desk.h"
 #include "app/settlement/settlement_ledger.h"
 #include "runtime/core/clock.h"
@@ -133,6 +135,57 @@ TEST_F(settlement_ledger, stores_nothing_where_a_statement_fails)
     exec("drop view 收费详细记录");
     exec(lines);
     EXPECT_EQ(settle(daily_settlement, row).verdict, verdict::accepted);
+}
+
+// After the day of 28 December 2026, a receipt charged at 09:00 on the 29th; at 17:00 the settlement sheet
+// proposes the day up to that moment, and a receipt is stored before the settle is pressed.
+class stored_after_the_proposal : public settlement_books {
+protected:
+    stored_after_the_proposal()
+    {
+        store_settlement("20261228", "2026-12-28 08:00:00", "2026-12-28 18:00:00", "", "", "0");
+        clock.set(at("2026-12-29 09:00:00"));
+        charge({line("XCG", "1", "12.5")});
+    }
+
+    condition_row proposal_at_five()
+    {
+        clock.set(at("2026-12-29 17:00:00"));
+        return proposed_row(daily_settlement);
+    }
+
+    // The day as settled at 17:05, its period and numbers as text, and what the next day proposes.
+    std::string day_and_next(const condition_row& proposed)
+    {
+        clock.set(at("2026-12-29 17:05:00"));
+        const settlement_outcome day = settle(daily_settlement, proposed);
+        EXPECT_EQ(day.verdict, verdict::accepted) << day.notice.toStdString();
+        EXPECT_EQ(day.row.amount, decimal::parse(u"47.8"));
+        clock.set(at("2026-12-30 17:00:00"));
+        return (moment_text(day.row.begin) + " " + day.row.begin_number + "-" + day.row.end_number +
+                " next from " + moment_text(proposed_row(daily_settlement).begin))
+            .toStdString();
+    }
+};
+
+// The next form came up at the last charge, at 16:55, and a late patient is charged on it.
+TEST_F(stored_after_the_proposal, on_the_form_prepared_before_is_named_as_the_day_s_last)
+{
+    clock.set(at("2026-12-29 16:55:00"));
+    receipt late = form(take_form_number(sqlca).number, {line("GGN", "1", "35.3")});
+    const condition_row proposed = proposal_at_five();
+    clock.set(at("2026-12-29 17:01:00"));
+    ASSERT_TRUE(charge_receipt(sqlca, late).ok());
+    EXPECT_EQ(day_and_next(proposed), "2026-12-29 09:00:00 00000001-00000002 next from null");
+}
+
+// The clock was set back to half past eight by mistake: the receipt lies before the proposed start.
+TEST_F(stored_after_the_proposal, by_a_clock_set_back_before_the_start_is_booked_by_the_day)
+{
+    const condition_row proposed = proposal_at_five();
+    clock.set(at("2026-12-29 08:30:00"));
+    charge({line("GGN", "1", "35.3")});
+    EXPECT_EQ(day_and_next(proposed), "2026-12-29 08:30:00 00000002-00000001 next from null");
 }
 
 // The days of 18 April, 2 May and 20 May 2010, the month of March 2010 and the year 2008, settled
