@@ -2,14 +2,17 @@
 
 #include <cups/cups.h>
 
+#include <cerrno>
 #include <memory>
 
 namespace vx {
 
 namespace {
 
-// A server that does not answer within this long counts as unreachable: the cashier waits on it.
+// A server that does not take the connection, or does not answer a request on it, within this long
+// counts as unreachable: the cashier waits on it. A working server answers in a few milliseconds.
 constexpr int connect_ms = 1000;
+constexpr double answer_seconds = 2.0;
 
 struct http_closer {
     void operator()(http_t* http) const { httpClose(http); }
@@ -37,31 +40,64 @@ const char* no_password(const char* /*prompt*/, http_t* /*http*/, const char* /*
 connection connect_to_server()
 {
     cupsSetPasswordCB2(no_password, nullptr);
-    return connection(
+    connection http(
         httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, connect_ms, nullptr));
+    // Without a bound of its own the library waits half a minute for each answer, and asks again.
+    if (http)
+        httpSetTimeout(http.get(), answer_seconds, nullptr, nullptr);
+    return http;
 }
 
-/// What the server's answer for a queue says keeps it from printing; `found` is null where it had no
-/// answer for it.
-queue_trouble trouble_of(const cups_dest_t* found)
+/// Whether the last request on `http` failed because the server let the answer's time pass.
+bool silent(http_t* http)
 {
-    if (!found) {
-        return cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND ? queue_trouble::gone : queue_trouble::failed;
-    }
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", found->num_options, found->options);
+    return httpError(http) == ETIMEDOUT;
+}
+
+/// What the server's answer for a queue `found` says keeps it from printing.
+queue_trouble trouble_of(const cups_dest_t& found)
+{
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", found.num_options, found.options);
     if (accepting && QByteArray(accepting) != "true") {
         return queue_trouble::rejecting;
     }
-    const char* state = cupsGetOption("printer-state", found->num_options, found->options);
+    const char* state = cupsGetOption("printer-state", found.num_options, found.options);
     if (state && QByteArray(state).toInt() == IPP_PSTATE_STOPPED) {
         return queue_trouble::paused;
     }
     return queue_trouble::none;
 }
 
+/// What keeps `queue` from printing, asked of the server on `http` alone: the library's lookup by name
+/// goes on, where the server has no answer, to search the network on connections of its own, each
+/// waiting half a minute.
 queue_trouble trouble_of(http_t* http, const QByteArray& queue)
 {
-    return trouble_of(destination(cupsGetNamedDest(http, queue.constData(), nullptr)).get());
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                     queue.constData());
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    static const char* const wanted[] = {"printer-is-accepting-jobs", "printer-state"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    const ipp_message response(cupsDoRequest(http, request, "/"));
+    if (silent(http)) {
+        return queue_trouble::unreachable;
+    }
+    if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
+        return cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND ? queue_trouble::gone : queue_trouble::failed;
+    }
+    ipp_attribute_t* accepting =
+        ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+    if (accepting && !ippGetBoolean(accepting, 0)) {
+        return queue_trouble::rejecting;
+    }
+    ipp_attribute_t* state = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM);
+    if (state && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED) {
+        return queue_trouble::paused;
+    }
+    return queue_trouble::none;
 }
 
 /// The job's state as the server has it now; 0 where it cannot say.
@@ -98,9 +134,9 @@ default_queue_answer default_queue()
     // The server's answer for the default queue carries its state too.
     const destination found(cupsGetNamedDest(http.get(), nullptr, nullptr));
     if (!found) {
-        return {};
+        return {.trouble = silent(http.get()) ? queue_trouble::unreachable : queue_trouble::none};
     }
-    return {.name = QString::fromUtf8(found->name), .trouble = trouble_of(found.get())};
+    return {.name = QString::fromUtf8(found->name), .trouble = trouble_of(*found)};
 }
 
 queue_trouble trouble_of(const QString& queue)

@@ -7,7 +7,9 @@ namespace vx {
 
 // The print system's queues, as its own client library sees them: the toolkit's printer hands a job
 // over and says nothing of what became of it, so the desk asks the print system itself. Each call
-// opens its own connection to the server and closes it again; none waits for paper to come out.
+// opens its own connection to the server and closes it again; none waits for paper to come out, and a
+// server that takes the connection but answers nothing, as a hung one does, is given up on after a few
+// seconds as unreachable.
 
 /// What keeps a queue from printing now.
 enum class queue_trouble {

@@ -7,6 +7,8 @@
 
 #include <cups/cups.h>
 
+#include <signal.h>
+
 namespace vx::test {
 
 namespace {
@@ -180,10 +182,24 @@ bool print_server::delete_queue()
     return run("lpadmin", {"-x", queue});
 }
 
+bool print_server::hang()
+{
+    return server_.state() == QProcess::Running &&
+           ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP) == 0;
+}
+
+bool print_server::wake()
+{
+    return server_.state() == QProcess::Running &&
+           ::kill(static_cast<pid_t>(server_.processId()), SIGCONT) == 0;
+}
+
 bool print_server::stop()
 {
     if (server_.state() == QProcess::NotRunning)
         return true;
+    // A hung server hears the end only once it runs again.
+    static_cast<void>(wake());
     server_.terminate();
     if (server_.waitForFinished(10000))
         return true;

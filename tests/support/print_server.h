@@ -34,6 +34,10 @@ public:
     /// Makes the queue hold every new job until someone releases it.
     [[nodiscard]] bool hold_jobs();
     [[nodiscard]] bool delete_queue();
+    /// Halts the server's process where it stands: it still takes connections, as a hung server does,
+    /// but answers nothing until woken.
+    [[nodiscard]] bool hang();
+    [[nodiscard]] bool wake();
     /// Ends the server's process, as a server that was shut down or crashed.
     [[nodiscard]] bool stop();
     /// Puts it all back as it was at the start, at the same address: the server running, its queue

@@ -45,6 +45,8 @@ TEST_F(print_status, the_status_bar_follows_the_queue_after_every_print)
     } changes[] = {
         {"refuses jobs", &print_server::reject_jobs, false, "打印到: 收费票据(不接受打印任务)"},
         {"takes jobs again", &print_server::accept_jobs, true, "打印到: 收费票据"},
+        {"stops answering", &print_server::hang, false, "打印到: 收费票据(打印服务没有响应)"},
+        {"answers again", &print_server::wake, true, "打印到: 收费票据"},
         {"is paused", &print_server::pause_queue, false, "打印到: 收费票据(已暂停)"},
         {"is deleted", &print_server::delete_queue, false, "打印到: 收费票据(已不存在)"},
         {"has its server stopped", &print_server::stop, false, "打印到: 收费票据(打印服务没有响应)"},
