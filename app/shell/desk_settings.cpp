@@ -95,14 +95,10 @@ desk_settings& current_settings()
 
 } // namespace
 
-settings_reading load_settings(const QString& file)
+settings_reading read_settings(const QString& file)
 {
-    settings_reading result;
-    desk_settings& settings = result.settings;
-    if (!QFileInfo::exists(file)) {
-        (void)draw_missing_passwords(settings, true);
-        return result;
-    }
+    if (!QFileInfo::exists(file))
+        return {};
     QFile reading(file);
     const std::optional<QString> text = read_text(reading);
     if (!text)
@@ -110,14 +106,28 @@ settings_reading load_settings(const QString& file)
     const ini_entries entries = parse_ini(*text);
     if (!has_section(entries, "database"))
         return {settings_found::no_database, {}};
+    settings_reading result{settings_found::read, {}};
+    desk_settings& settings = result.settings;
     settings.path = value_of(entries, "database/path");
     settings.connect = value_of(entries, "database/connect", settings.connect);
     settings.credential = value_of(entries, "database/credential");
     settings.created = value_of(entries, "database/created");
     settings.initial_password = value_of(entries, "operators/initial_password");
     settings.first_administrator_password = value_of(entries, "operators/first_administrator_password");
-    result.found = settings_found::read;
-    if ((reading.permissions() & others) && !reading.setPermissions(owner_only))
+    return result;
+}
+
+settings_reading load_settings(const QString& file)
+{
+    settings_reading result = read_settings(file);
+    desk_settings& settings = result.settings;
+    if (result.found == settings_found::none) {
+        (void)draw_missing_passwords(settings, true);
+        return result;
+    }
+    if (result.found != settings_found::read)
+        return result;
+    if ((QFile::permissions(file) & others) && !QFile::setPermissions(file, owner_only))
         result.found = settings_found::unwritten;
     else if (draw_missing_passwords(settings, false) && !save_settings(file, settings))
         result.found = settings_found::unwritten;

@@ -50,6 +50,8 @@ struct settings_reading {
 /// but damaged (unreadable, or without its [database] section) is never taken for a first start, and is
 /// left exactly as it is.
 settings_reading load_settings(const QString& file);
+/// What `file` holds as it stands, changing nothing: none where it is missing.
+settings_reading read_settings(const QString& file);
 /// Writes the file whole or not at all, readable by its owner alone.
 [[nodiscard]] bool save_settings(const QString& file, const desk_settings& settings);
 

@@ -15,9 +15,17 @@ bool drop_dead_first_password(vx::transaction& database, const QString& settings
         (administrator.found() &&
          password_matches(administrator[0].text(), settings.first_administrator_password)))
         return true;
-    settings.first_administrator_password.clear();
-    if (!save_settings(settings_file, settings))
+    // The file may have been changed by hand since the start, for the next one: only the dead line
+    // leaves it. One that cannot be read now is left for whoever is mending it.
+    settings_reading on_file = read_settings(settings_file);
+    if (on_file.found == settings_found::none)
+        on_file.settings = settings;
+    else if (on_file.found != settings_found::read)
         return false;
+    on_file.settings.first_administrator_password.clear();
+    if (!save_settings(settings_file, on_file.settings))
+        return false;
+    settings.first_administrator_password.clear();
     use_settings(settings);
     return true;
 }

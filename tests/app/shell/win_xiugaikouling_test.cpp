@@ -186,4 +186,46 @@ TEST_F(change_password, the_first_password_leaves_the_settings_once_01_has_left_
               "[operators]\ninitial_password=111111\n");
 }
 
+// An administrator may change the settings by hand while the desk is open, for its next start: the
+// password change that drops the dead first password keeps those changes, and leaves a file that does
+// not read as settings for whoever is mending it.
+TEST_F(change_password, the_first_password_leaves_a_file_changed_by_hand_and_nothing_else_does)
+{
+    const struct {
+        const char* change;
+        const char* written;
+        const char* after;
+    } cases[] = {
+        {"books moved elsewhere",
+         "[database]\npath=/srv/books\nconnect=DSN=vennox\n\n[operators]\ninitial_password=333333\n"
+         "first_administrator_password=135246\n",
+         "[database]\npath=/srv/books\nconnect=DSN=vennox\ncredential=\ncreated=\n\n"
+         "[operators]\ninitial_password=333333\n"},
+        {"half typed", "[datab", "[datab"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        desk::desk_settings settings{.initial_password = "111111",
+                                     .first_administrator_password = administrator_password};
+        ASSERT_TRUE(desk::save_settings(desk::settings_file_name, settings));
+        desk::use_settings(settings);
+        exec("UPDATE 操作人员 SET 口令 = ? WHERE 编号 = '01'",
+             {*desk::hash_password(administrator_password)});
+        kouling = stored();
+        {
+            QFile by_hand(desk::settings_file_name);
+            ASSERT_TRUE(by_hand.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            by_hand.write(c.written);
+        }
+        in_window([&] {
+            fill(administrator_password, "975310", "975310");
+            confirm("提示", "您的新口令已经修改成功!");
+        });
+        QFile reading(desk::settings_file_name);
+        ASSERT_TRUE(reading.open(QIODevice::ReadOnly));
+        EXPECT_EQ(reading.readAll().toStdString(), c.after);
+        EXPECT_EQ(desk::settings_in_use().path, "") << "the books in use stay those the desk opened";
+    }
+}
+
 } // namespace
