@@ -460,6 +460,38 @@ TEST_F(uo_shoufei_test, a_receipt_that_the_disk_cannot_hold_leaves_no_file_and_s
     EXPECT_EQ(disk.files(), QStringList());
 }
 
+// The books' disk fills as the charge writes its journal: nothing is stored, the form stays as typed
+// under its number, and once there is room again the same form is charged under that number.
+TEST_F(uo_shoufei_test, a_charge_that_the_books_disk_cannot_hold_keeps_the_form_for_the_next_try)
+{
+    test::small_disk disk("books", 2048);
+    if (!disk.mounted())
+        GTEST_SKIP() << "this system lets the test mount no disk of its own";
+    vx::sqlca.disconnect();
+    ASSERT_TRUE(QFile::copy("database.db", "books/database.db"));
+    ASSERT_TRUE(vx::sqlca.connect_to_file("books/database.db"));
+    open_charging();
+    fill_form("张三", {{"XCG", "2"}});
+    disk.leave_free(0);
+    expect_payment("25", "30");
+    test::expect_box("错误", "您在保存发票单据时出现错误!");
+    alt('S');
+    test::expect_no_more_boxes();
+    EXPECT_EQ(rows("发票记录"), 0);
+    EXPECT_EQ(header("发票编号"), "00000001");
+    EXPECT_EQ(header("姓名"), "张三");
+    EXPECT_EQ(line_item(1, "收费代码"), "XCG");
+    EXPECT_EQ(line_item(1, "数量"), "2");
+    EXPECT_EQ(disk.files(), QStringList({"database.db"})) << "no journal is left behind";
+
+    disk.free_ballast();
+    charge("25", "30");
+    EXPECT_EQ(rows("发票记录", "发票编号 = '00000001' and 姓名 = '张三'"), 1);
+    EXPECT_EQ(rows("收费记录", "发票编号 = '00000001' and 数量 = 2"), 1);
+    EXPECT_EQ(header("发票编号"), "00000002");
+    vx::sqlca.disconnect();
+}
+
 TEST_F(uo_shoufei_test, without_books_the_form_has_no_number_and_nothing_is_charged)
 {
     exec("delete from 发票使用情况");
