@@ -1,4 +1,4 @@
-#include "disk_cache.h"
+#include "tests/support/disk_cache.h"
 
 #include <QTemporaryDir>
 
@@ -11,6 +11,9 @@
 #include <set>
 
 namespace robustness {
+
+using vx::test::disk_cache;
+
 namespace {
 
 /// A file in a folder of its own, changed as the faulty disk changes one: the cache hears of each

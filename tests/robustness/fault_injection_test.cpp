@@ -2,7 +2,7 @@
 #include "app/shell/books_backup.h"
 #include "books_check.h"
 #include "desk_books.h"
-#include "faulty_disk.h"
+#include "tests/support/faulty_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +10,9 @@
 #include <functional>
 
 namespace robustness {
+
+using vx::test::faulty_disk;
+
 namespace {
 
 using namespace std::chrono;

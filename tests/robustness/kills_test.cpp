@@ -1,7 +1,7 @@
 #include "books_check.h"
 #include "confirmed_work.h"
 #include "desk_books.h"
-#include "faulty_disk.h"
+#include "tests/support/faulty_disk.h"
 
 #include <QDir>
 #include <QProcess>
@@ -12,6 +12,9 @@
 #include <thread>
 
 namespace robustness {
+
+using vx::test::faulty_disk;
+
 namespace {
 
 /// A number from the environment, or `otherwise`.

@@ -4,8 +4,8 @@
 
 #include "database/pinyin_code.h"
 #include "desk_books.h"
-#include "faulty_disk.h"
 #include "simulation/desk_simulation.h"
+#include "tests/support/faulty_disk.h"
 
 #include <QFile>
 
@@ -14,6 +14,9 @@
 #include <sstream>
 
 namespace robustness {
+
+using vx::test::faulty_disk;
+
 namespace {
 
 using namespace std::chrono;

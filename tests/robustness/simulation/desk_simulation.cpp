@@ -20,6 +20,8 @@ using namespace std::chrono;
 
 namespace robustness {
 
+using vx::test::faulty_disk;
+
 namespace {
 
 const QString administrator = "管理员";

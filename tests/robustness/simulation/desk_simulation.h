@@ -7,7 +7,7 @@
 #include "desk_steps.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/decimal.h"
-#include "tests/robustness/faulty_disk.h"
+#include "tests/support/faulty_disk.h"
 
 #include <map>
 #include <optional>
@@ -20,7 +20,7 @@ namespace robustness {
 /// settle command and the records list's deletion. After every step the oracle checks the books.
 class desk_simulation {
 public:
-    desk_simulation(const QString& database, vx::manual_clock& clock, faulty_disk& disk);
+    desk_simulation(const QString& database, vx::manual_clock& clock, vx::test::faulty_disk& disk);
 
     /// Plays one step; `told` says what came of it. The first rule of the books it breaks.
     std::optional<broken> play(const desk_step& step, std::string& told);
@@ -68,12 +68,12 @@ private:
     const confirmed_receipt* receipt_back(std::uint32_t draw, std::uint32_t within) const;
 
     vx::manual_clock& clock_;
-    faulty_disk& disk_;
+    vx::test::faulty_disk& disk_;
     books_oracle oracle_;
     /// The price of each item as the administrator last saved it.
     std::map<QString, vx::decimal> prices_;
     struct strike {
-        faulty_disk::fault kind;
+        vx::test::faulty_disk::fault kind;
         int at;
     };
     std::optional<strike> strike_;

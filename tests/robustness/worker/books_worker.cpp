@@ -23,7 +23,7 @@
 #include "app/settlement/settlement_kind.h"
 #include "desk_work.h"
 #include "runtime/core/clock.h"
-#include "tests/robustness/faulty_disk.h"
+#include "tests/support/faulty_disk.h"
 
 #include <QDir>
 
@@ -131,7 +131,7 @@ int main(int argc, char** argv)
     if (std::strncmp(argv[2], "hold-", 5) == 0)
         return hold(argv[1], std::strcmp(argv[2], "hold-all") == 0);
     std::mt19937 random(static_cast<std::mt19937::result_type>(std::stoul(argv[2])));
-    std::optional<robustness::faulty_disk> disk;
+    std::optional<vx::test::faulty_disk> disk;
     if (argc > 3)
         disk.emplace().cut_power(std::stoi(argv[3]), static_cast<std::uint32_t>(random()));
     if (!vx::sqlca.connect_to_file(QString::fromLocal8Bit(argv[1])))

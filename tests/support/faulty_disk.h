@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace robustness {
+namespace vx::test {
 
 /// A disk that fails on purpose: while one lives it is SQLite's default file system, passing every call
 /// on to the real one it wraps, and it counts the calls that change what is on the disk (writes, syncs,
@@ -44,4 +44,4 @@ public:
     bool struck() const;
 };
 
-} // namespace robustness
+} // namespace vx::test

@@ -1,4 +1,4 @@
-#include "disk_cache.h"
+#include "tests/support/disk_cache.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,7 +6,7 @@
 #include <iterator>
 #include <optional>
 
-namespace robustness {
+namespace vx::test {
 
 namespace {
 
@@ -145,4 +145,4 @@ std::string disk_cache::cut(std::mt19937& random) const
     return failed;
 }
 
-} // namespace robustness
+} // namespace vx::test

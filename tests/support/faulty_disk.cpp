@@ -1,6 +1,6 @@
-#include "faulty_disk.h"
+#include "tests/support/faulty_disk.h"
 
-#include "disk_cache.h"
+#include "tests/support/disk_cache.h"
 
 #include <sqlite3.h>
 
@@ -11,7 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace robustness {
+namespace vx::test {
 
 namespace {
 
@@ -390,4 +390,4 @@ bool faulty_disk::struck() const
     return disk.struck;
 }
 
-} // namespace robustness
+} // namespace vx::test

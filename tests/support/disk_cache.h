@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace robustness {
+namespace vx::test {
 
 /// What a disk has been given and not yet made durable, as a power cut finds it: per file the writes and
 /// truncations since its last sync, per folder the files made or removed since its last sync. The files
@@ -67,4 +67,4 @@ private:
     std::map<std::string, entry> entries_;
 };
 
-} // namespace robustness
+} // namespace vx::test
