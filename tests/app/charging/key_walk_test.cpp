@@ -14,6 +14,7 @@
 #include "tests/app/charging/key_walk/number_books.h"
 #include "tests/app/charging/key_walk/receipt_paper.h"
 #include "tests/app/charging/key_walk/walk_items.h"
+#include "tests/app/charging/key_walk/walk_world.h"
 #include "tests/app/support/charging_desk.h"
 #include "tests/support/expected_boxes.h"
 #include "tests/support/keyboard.h"
@@ -46,8 +47,18 @@ public:
     QStringList faults;
 };
 
-/// What a box says, and what kind of box it is to the cashier.
-enum class box_kind { question, refusal, failure };
+// What the desk must say where the world fails it: the disk under a charge's first write, under a
+// void's, or under that of a number voided as a new form comes up; the printouts; a clock behind the
+// latest settled end.
+const QString store_failed = "您在保存发票单据时出现错误!";
+const QString void_failed = "系统在更新您的发票使用情况时出现错误!";
+const QString unused_void_failed = "您在作废当前发票时出现错误!";
+const QString print_failed = "您的收费单据已经保存,但在打印票据时出现错误,请检查打印机后重打该票据!";
+const QString clock_behind = "系统时间早于最近一次结帐的截止时间,请核对系统时间后再操作!";
+
+/// What a box says, and what kind of box it is to the cashier: a failure that only the world around the
+/// desk explains is a fault of the desk where the walk did not make the world fail so.
+enum class box_kind { question, refusal, world, failure };
 const std::map<QString, box_kind>& boxes_of_the_desk()
 {
     static const std::map<QString, box_kind> known{
@@ -61,15 +72,16 @@ const std::map<QString, box_kind>& boxes_of_the_desk()
         {"您输入的收费代码错误,系统没有找到该收费项目!", box_kind::refusal},
         {"您输入的职员姓名错误,请重新输入!", box_kind::refusal},
         {"您输入的职员口令错误,请重新输入!", box_kind::refusal},
-        // With books that never run out and a database that works, these are faults of the desk.
+        {store_failed, box_kind::world},
+        {void_failed, box_kind::world},
+        {unused_void_failed, box_kind::world},
+        {print_failed, box_kind::world},
+        {clock_behind, box_kind::world},
+        // With books that never run out and a disk that fails no read, these are faults of the desk.
         {"当前没有可以使用的发票数据,请检查是否有发票记录!", box_kind::failure},
-        {"您在保存发票单据时出现错误!", box_kind::failure},
         {"您在保存该收费单据时出现错误!", box_kind::failure},
         {"系统在保存您的发票编号时出现错误!", box_kind::failure},
-        {"系统在更新您的发票使用情况时出现错误!", box_kind::failure},
-        {"您在作废当前发票时出现错误!", box_kind::failure},
         {"系统在读取您的发票使用情况时出现错误!", box_kind::failure},
-        {"您的收费单据已经保存,但在打印票据时出现错误,请检查打印机后重打该票据!", box_kind::failure},
     };
     return known;
 }
@@ -103,6 +115,8 @@ protected:
                  {QString::fromUtf8(item.code), QString::fromUtf8(item.name), QString::fromUtf8(item.unit),
                   QString::fromUtf8(item.price)});
         vx::test::answer_modals_with([this](QWidget& shown) { answer(shown); });
+        // The books are opened again on the world's disk, which fails only when the walk makes it fail.
+        EXPECT_TRUE(vx::sqlca.connect_to_file("database.db"));
     }
     ~key_walk() override { vx::test::answer_modals_with(nullptr); }
 
@@ -132,6 +146,7 @@ protected:
             expect_books(true);
         charges_ = record_.charges();
         voids_ = record_.voids();
+        told_ = std::exchange(world_told_, {});
         vx::test::close_all_windows();
         return failed_;
     }
@@ -141,6 +156,8 @@ protected:
     /// What the last walk charged and voided.
     int charges_ = 0;
     int voids_ = 0;
+    /// How often the world made the desk say each of its failures.
+    std::map<QString, int> told_;
 
     /// Cuts the keys that led to `failed` down to fewer that still fail the same check, within a few
     /// tens of seconds: whole stretches first, then ever shorter ones.
@@ -188,6 +205,10 @@ private:
     void start_desk()
     {
         vx::test::close_all_windows();
+        // The day before is settled up to a moment a minute and a half into the walk: a charge before it
+        // is refused, the first form is charged after it.
+        if (!world_.begin(start_, start_ + std::chrono::seconds{90}))
+            ADD_FAILURE() << "the walk's world cannot be set up";
         exec("delete from 收费记录");
         exec("delete from 发票记录");
         exec("delete from 发票使用情况");
@@ -199,7 +220,6 @@ private:
             numbers_.received(first, last);
         }
         prints_ = printouts();
-        clock.set(start_);
         faults_.faults.clear();
         open_charging();
     }
@@ -218,6 +238,8 @@ private:
             return cashier_key{.what = cashier_key::kind::reopen};
         if (where == place::charging && next_form_due_)
             return walk::draw_next_form(random_);
+        if (where == place::charging && std::uniform_int_distribution<int>(0, 39)(random_) == 0)
+            return walk::draw_world_change(random_);
         // Half of what a cashier does is on purpose; a plan ends where something else comes up.
         if (planned_for_ != where)
             planned_.clear();
@@ -264,6 +286,12 @@ private:
             after_key();
             return;
         }
+        if (key.what == cashier_key::kind::world) {
+            if (!world_.change(key))
+                return fail("world", walk::spelled(key) + " cannot be done: " + vx::sqlca.error_text());
+            after_key();
+            return;
+        }
         if (!find_window<win_menzhenshoufei>() || !to_the_front(charging_top()))
             return;
         // A reprint prints the charged receipt the screen shows.
@@ -280,24 +308,104 @@ private:
         const char asked = std::exchange(asked_, 0);
         if (failed_)
             return;
-        for (const QString& number : pending_.voids) {
-            if (!record_.is_charged(number))
-                use_number(number, "voided before use");
-            record_.voided(number);
+        const walk::walk_receipt* printed = nullptr;
+        const walk::walk_receipt* kept = nullptr;
+        QStringList expected;
+        std::vector<pending_write> confirmed = std::exchange(pending_.writes, {});
+        for (pending_write& write : confirmed) {
+            if (!write.charge) {
+                voided(write.number, write.form_time, asked, expected);
+                continue;
+            }
+            switch (charged(*write.charge, write.form_time, expected)) {
+            case charge_end::kept:
+                kept = &*write.charge;
+                break;
+            case charge_end::printed:
+                printed = &*write.charge;
+                break;
+            case charge_end::unprinted:
+                break;
+            }
         }
-        if (pending_.charge) {
-            use_number(pending_.charge->number, "charged");
-            record_.charged(*pending_.charge);
-            just_charged_ = true;
-            next_form_due_ = true;
+        // A reprint prints the charged receipt the screen showed.
+        if (asked == 'C' && record_.receipt(shown_before)) {
+            printed = world_.print_fails() ? printed : record_.receipt(shown_before);
+            if (world_.print_fails())
+                expected << print_failed;
         }
-        expect_prints(pending_.charge ? &*pending_.charge
-                      : asked == 'C'  ? record_.receipt(shown_before)
-                                      : nullptr);
+        for (const QString& said : expected)
+            ++world_told_[said];
+        if (pending_.told != expected)
+            return fail("notice", QString("the desk said [%1] where the world makes it say [%2]")
+                                      .arg(pending_.told.join("; "), expected.join("; ")));
+        if (const QString odd = world_.after_key(); !odd.isEmpty())
+            return fail("disk", odd);
+        expect_prints(printed);
         after_key();
         follow_quantity(key);
-        if (pending_.charge || !pending_.voids.empty())
+        // A text typed on after the charge's notice may have changed the form.
+        if (kept && key.what != cashier_key::kind::text && !failed_)
+            expect_form_kept(*kept);
+        if (!confirmed.empty())
             expect_books(true);
+    }
+
+    // A charge confirmed in the payment: refused where the clock is behind the books, failed where the
+    // disk fails its first write, else stored under the walk's next number after the latest settled end,
+    // and printed unless the printouts cannot be written.
+    enum class charge_end { kept, printed, unprinted };
+    charge_end charged(walk::walk_receipt& receipt, vx::datetime form_time, QStringList& told)
+    {
+        if (world_.refuses(form_time)) {
+            told << clock_behind;
+            return charge_end::kept;
+        }
+        if (world_.fails_write()) {
+            told << store_failed;
+            return charge_end::kept;
+        }
+        receipt.after = world_.settled_end();
+        receipt.not_before = world_.earliest_time(form_time);
+        use_number(receipt.number, "charged");
+        record_.charged(receipt);
+        just_charged_ = true;
+        next_form_due_ = true;
+        if (!world_.print_fails())
+            return charge_end::printed;
+        told << print_failed;
+        return charge_end::unprinted;
+    }
+
+    // A number voided after 是: a receipt charged is flagged, which only the disk can fail; a number
+    // never used is stored as a voided header, which the clock behind the books refuses too. Alt+Z says
+    // the failure as the register's; a void as a new form comes up, as the void's.
+    void voided(const QString& number, vx::datetime form_time, char asked, QStringList& told)
+    {
+        const bool unused = !record_.is_charged(number);
+        if (unused && world_.refuses(form_time)) {
+            told << clock_behind;
+            return;
+        }
+        if (world_.fails_write()) {
+            told << (!unused || asked == 'Z' ? void_failed : unused_void_failed);
+            return;
+        }
+        if (unused)
+            use_number(number, "voided before use");
+        record_.voided(number);
+    }
+
+    // A charge the world stopped leaves the form as it was, under the same number, to be charged again.
+    void expect_form_kept(const walk::walk_receipt& tried)
+    {
+        if (!form_in_use())
+            return fail("form", "the form of receipt " + tried.number + " is gone after its charge failed");
+        const std::optional<walk::walk_receipt> shown = receipt_on_screen();
+        if (shown && (shown->payer != tried.payer || shown->lines != tried.lines))
+            fail("form", "the form of receipt " + tried.number + " for «" + tried.payer +
+                             "» shows another payer or other lines after its charge failed: «" +
+                             shown->payer + "»");
     }
 
     // After a finished charge: name, Enter, Enter, code, Enter puts that code into line 1.
@@ -368,6 +476,7 @@ private:
             break;
         case cashier_key::kind::next_form:
         case cashier_key::kind::reopen:
+        case cashier_key::kind::world:
             break;
         }
     }
@@ -409,12 +518,15 @@ private:
             return fail("box", "the box \"" + box.windowTitle() + "\": " + text);
         if (known->second == box_kind::failure)
             return fail("box", "the desk says \"" + text + "\" with books that work");
+        if (known->second == box_kind::world)
+            pending_.told << text;
         if (text == confirm_void && asked_ != 'Z')
             return fail("command", "a key that asks for no void asked \"" + text + "\"");
         if (text == never_used && !QString("HCZS").contains(QChar(asked_)))
             return fail("command", "a key that asks for no new form asked \"" + text + "\"");
         const bool question = known->second == box_kind::question;
         const QString shown_number = number_on_screen();
+        const vx::datetime shown_time = form_time();
         if (!to_the_front(&box))
             return;
         while (!failed_ && box.isVisible()) {
@@ -443,7 +555,7 @@ private:
         if (question && box.clickedButton() &&
             box.clickedButton()->property("vx_button_number").toInt() == 1) {
             if (text == never_used || record_.is_charged(shown_number))
-                pending_.voids.push_back(shown_number);
+                pending_.writes.push_back({.number = shown_number, .form_time = shown_time});
         }
     }
 
@@ -463,6 +575,7 @@ private:
         const std::optional<walk::walk_receipt> receipt = receipt_on_screen();
         if (!receipt)
             return;
+        const vx::datetime shown_time = form_time();
         if (!to_the_front(vx::window_registry::client(dialog)->window()))
             return;
         const QString due = vx::test::find<QLineEdit>("em_3")->text();
@@ -493,7 +606,8 @@ private:
             after_key();
         }
         if (vx::the_message().text == "1")
-            pending_.charge = receipt;
+            pending_.writes.push_back(
+                {.number = receipt->number, .form_time = shown_time, .charge = receipt});
     }
 
     // What a confirmed charge must store: the payer, codes and quantities as the screen shows them, each
@@ -594,6 +708,10 @@ private:
                                                          : "in another window"));
         if (modal)
             return;
+        // Between a charge or a void and the end of its key, a notice may stand over books the walk has not
+        // counted yet.
+        if (!pending_.writes.empty())
+            return;
         if (form_in_use() && number_on_screen() != numbers_.next())
             return fail("number", "the new form is numbered " + number_on_screen() + ", the books give " +
                                       numbers_.next());
@@ -680,7 +798,7 @@ private:
     /// The PDFs printed so far.
     std::set<QString> printouts() const
     {
-        const QStringList found = QDir(folder.filePath("printouts")).entryList({"*.pdf"}, QDir::Files);
+        const QStringList found = QDir(world_.printouts_kept()).entryList({"*.pdf"}, QDir::Files);
         return {found.begin(), found.end()};
     }
 
@@ -700,7 +818,7 @@ private:
         if (!printed)
             return;
         const QString differing =
-            walk::paper_differences(QDir(folder.filePath("printouts")).filePath(fresh.front()), *printed);
+            walk::paper_differences(QDir(world_.printouts_kept()).filePath(fresh.front()), *printed);
         if (!differing.isEmpty())
             fail("print", differing);
     }
@@ -749,13 +867,30 @@ private:
         return true;
     }
 
-    struct pending_books {
+    /// The time of the form on the screen, as it came up; the walk takes it as the payer and the codes.
+    vx::datetime form_time()
+    {
+        return panel().fp.row_count() >= 1
+                   ? panel().fp.store().item(1, u"发生时间").to_datetime().value_or(vx::datetime{})
+                   : vx::datetime{};
+    }
+
+    /// A charge or a void the cashier confirmed, in the order confirmed: the number, the time of its form
+    /// and, for a charge, what the screen showed when the payment opened.
+    struct pending_write {
+        QString number;
+        vx::datetime form_time{};
         std::optional<walk::walk_receipt> charge;
-        std::vector<QString> voids;
+    };
+    struct pending_books {
+        std::vector<pending_write> writes;
+        /// What the desk said that only the world explains.
+        QStringList told;
     };
 
     fault_record faults_;
     const vx::datetime start_ = clock.moment();
+    walk::walk_world world_{clock, folder.filePath("printouts")};
     std::mt19937_64 random_;
     std::deque<cashier_key> planned_;
     place planned_for_ = place::other;
@@ -777,6 +912,7 @@ private:
     /// Whether the key at the desk brought up a box or a dialog.
     bool interrupted_ = false;
     std::optional<quantity_typing> typing_;
+    std::map<QString, int> world_told_;
 };
 
 std::uint64_t from_environment(const char* name, std::uint64_t otherwise)
@@ -796,7 +932,10 @@ void key_walk::walk_and_report()
     timer.start();
     const std::optional<walk_failure> failed = walk(seed, count, nullptr);
     std::cout << "key walk: seed " << seed << ", " << done().size() << " keys in " << timer.elapsed()
-              << " ms, " << charges_ << " receipts charged, " << voids_ << " numbers voided\n";
+              << " ms, " << charges_ << " receipts charged, " << voids_
+              << " numbers voided; the world failed " << told_[store_failed] << " charges and "
+              << told_[void_failed] + told_[unused_void_failed] << " voids on the disk and "
+              << told_[print_failed] << " prints, and the clock refused " << told_[clock_behind] << "\n";
     if (!failed)
         return;
     const std::vector<cashier_key> keys(done().begin(), done().begin() + failed->keys);

@@ -86,10 +86,12 @@ QString books_record::differences(bool thorough) const
     std::set<QString> stored_charged;
     std::set<QString> stored_voided;
     std::map<QString, QString> stored_payers;
+    std::map<QString, vx::value> stored_times;
     if (!vx::sqlca.select_rows(
-            "select 发票编号, 作废, 姓名 from 发票记录", {}, [&](std::span<vx::value> row) {
+            "select 发票编号, 作废, 姓名, 发生时间 from 发票记录", {}, [&](std::span<vx::value> row) {
                 (row[1].text() == "1" ? stored_voided : stored_charged).insert(row[0].text());
                 stored_payers[row[0].text()] = row[2].text();
+                stored_times[row[0].text()] = row[3];
             }))
         return "the receipts cannot be read";
     if (stored_charged != charged_ || stored_voided != voided_)
@@ -116,6 +118,11 @@ QString books_record::differences(bool thorough) const
         if (stored_payers[number] != expected.payer)
             return "receipt " + number + " is stored for «" + stored_payers[number] +
                    "», the screen showed «" + expected.payer + "» when it was paid";
+        const std::optional<vx::datetime> time = stored_times[number].to_datetime();
+        if (!time || *time <= expected.after || *time < expected.not_before)
+            return "receipt " + number + " is stored at «" + stored_times[number].text() +
+                   "», the walk expects it after the settled end " + vx::value(expected.after).text() +
+                   " and not before " + vx::value(expected.not_before).text();
         if (stored_lines[number] != expected.lines)
             return "receipt " + number + " is stored with " + listed(stored_lines[number]) +
                    ", the walk expects " + listed(expected.lines) +

@@ -2,6 +2,8 @@
 
 #include "tests/app/charging/key_walk/figure.h"
 
+#include "runtime/core/calendar.h"
+
 #include <QString>
 
 #include <map>
@@ -26,6 +28,11 @@ struct walk_receipt {
     QString number;
     QString payer;
     std::vector<walk_line> lines;
+    /// The latest settled end when it was charged, after which it is stored, and the earliest moment
+    /// it may be stored at: its form's time, or the moment of the charge where that lay in a settled
+    /// period. Free where the walk does not know them yet.
+    vx::datetime after{};
+    vx::datetime not_before{};
     /// Each line rounded to the fen, summed in fen.
     std::int64_t fen() const;
 };
@@ -44,7 +51,8 @@ public:
     int voids() const { return static_cast<int>(voided_.size()); }
 
     /// How the books differ from the record, or empty: by counts of receipts and lines, or, where
-    /// `thorough`, receipt by receipt (number and payer) and line by line (code, quantity and price).
+    /// `thorough`, receipt by receipt (number, payer and time) and line by line (code, quantity and
+    /// price).
     QString differences(bool thorough) const;
 
 private:

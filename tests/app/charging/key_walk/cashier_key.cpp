@@ -91,6 +91,27 @@ cashier_key draw_next_form(std::mt19937_64& random)
             .code = QString::fromUtf8(item.typed)};
 }
 
+cashier_key draw_world_change(std::mt19937_64& random)
+{
+    const auto world = [](world_change change, int amount = 0) {
+        return cashier_key{.what = cashier_key::kind::world, .change = change, .amount = amount};
+    };
+    const auto between = [&](int least, int most) {
+        return std::uniform_int_distribution<int>(least, most)(random);
+    };
+    const weighted vocabulary[] = {
+        {3, world(world_change::disk_fails_once)},
+        {2, world(world_change::disk_full, between(2, 4))},
+        {1, world(world_change::disk_heals)},
+        {2, world(world_change::print_fails)},
+        {6, world(world_change::print_mended)},
+        {2, world(world_change::clock_back, between(1, 4))},
+        {1, world(world_change::clock_ahead, between(1, 180))},
+        {3, world(world_change::day_settled)},
+    };
+    return draw(vocabulary, random);
+}
+
 cashier_key draw_key(place where, std::mt19937_64& random)
 {
     switch (where) {
@@ -222,12 +243,37 @@ QString spelled(const cashier_key& done)
         return "next form «" + done.text + "» " + done.code;
     case cashier_key::kind::reopen:
         return "open 收费";
+    case cashier_key::kind::world:
+        return spelled(done.change, done.amount);
     case cashier_key::kind::key:
         break;
     }
     if (done.key == Qt::Key_Backtab)
         return "Shift+Tab";
     return QKeySequence(static_cast<int>(done.key) | static_cast<int>(done.modifiers)).toString();
+}
+
+QString spelled(world_change change, int amount)
+{
+    switch (change) {
+    case world_change::disk_fails_once:
+        return "[the disk fails the next write]";
+    case world_change::disk_full:
+        return QString("[the disk is full for %1 writes]").arg(amount);
+    case world_change::disk_heals:
+        return "[the disk heals]";
+    case world_change::print_fails:
+        return "[the printouts cannot be written]";
+    case world_change::print_mended:
+        return "[the printouts are mended]";
+    case world_change::clock_back:
+        return QString("[the clock is set back %1 min]").arg(amount);
+    case world_change::clock_ahead:
+        return QString("[the clock jumps %1 min ahead]").arg(amount);
+    case world_change::day_settled:
+        return "[the day is settled up to now]";
+    }
+    return {};
 }
 
 QString spelled(const std::vector<cashier_key>& done)
