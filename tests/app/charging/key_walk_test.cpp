@@ -1,7 +1,9 @@
 // The key walk: the real charging window driven by seeded random keys from a cashier's vocabulary,
-// with every message box read before it is answered, and checked after every key against the walk's
-// own record of what the cashier confirmed: prices from its own list, numbers from the books it
-// registered, amounts and change worked out in fen from what stood on the screen and what was typed.
+// among them changes of the world around the desk (a failing disk, printouts that cannot be written, a
+// clock set back behind a settled day), with every message box read before it is answered, and checked
+// after every key against the walk's own record of what the cashier confirmed: prices from its own
+// list, numbers from the books it registered, amounts and change worked out in fen from what stood on
+// the screen and what was typed, and what each failure of the world makes the desk say and keep.
 // KEYWALK_SEED replays a walk, KEYWALK_KEYS sets its length, KEYWALK_TRACE=1 prints every key and box.
 
 #include "app/common/globals.h"
