@@ -8,6 +8,7 @@
 
 #include "app/common/globals.h"
 #include "runtime/ui/application.h"
+#include "runtime/ui/datawindow.h"
 #include "runtime/ui/qt/windows.h"
 #include "runtime/ui/window_registry.h"
 #include "tests/app/charging/key_walk/books_record.h"
@@ -134,6 +135,8 @@ protected:
         done_.clear();
         planned_.clear();
         record_ = {};
+        unprinted_.clear();
+        reprinted_ = 0;
         failed_.reset();
         typing_.reset();
         next_form_due_ = false;
@@ -158,8 +161,10 @@ protected:
     /// What the last walk charged and voided.
     int charges_ = 0;
     int voids_ = 0;
-    /// How often the world made the desk say each of its failures.
+    /// How often the world made the desk say each of its failures, and how many receipts whose print
+    /// failed were reprinted once the printouts were mended.
     std::map<QString, int> told_;
+    int reprinted_ = 0;
 
     /// Cuts the keys that led to `failed` down to fewer that still fail the same check, within a few
     /// tens of seconds: whole stretches first, then ever shorter ones.
@@ -245,6 +250,8 @@ private:
         // Half of what a cashier does is on purpose; a plan ends where something else comes up.
         if (planned_for_ != where)
             planned_.clear();
+        if (const std::optional<cashier_key> reprint = toward_reprint(where))
+            return reprint;
         if (planned_.empty() && std::uniform_int_distribution<int>(0, 1)(random_) == 0) {
             const std::vector<cashier_key> phrase =
                 walk::draw_phrase(where, cursor_seen(), administrator_password, random_);
@@ -257,6 +264,37 @@ private:
             return key;
         }
         return walk::draw_key(where, random_);
+    }
+
+    // Once the printouts are mended, the cashier now and then reprints a receipt whose print failed: 提单,
+    // 查找, the cursor moved to its row and Enter, then Alt+C on it. The walk steers by what the list
+    // shows, as the cashier would, for a few tens of keys at most; what the reprint must print is the
+    // walk's own.
+    std::optional<cashier_key> toward_reprint(place where)
+    {
+        if (unprinted_.empty() || world_.print_fails())
+            return std::nullopt;
+        const auto access = [](char letter) {
+            return cashier_key{.what = cashier_key::kind::access, .letter = letter};
+        };
+        if (where == place::charging && cursor_seen() == walk::cursor::stored_receipt)
+            return unprinted_.contains(number_on_screen()) ? std::optional(access('C')) : std::nullopt;
+        if (where == place::charging)
+            return std::uniform_int_distribution<int>(0, 19)(random_) == 0 ? std::optional(access('T'))
+                                                                           : std::nullopt;
+        if (where != place::recall || !recall_list_ || ++steered_ > 30)
+            return std::nullopt;
+        int target = 0;
+        for (int row = 1; row <= recall_list_->row_count() && target == 0; ++row) {
+            if (unprinted_.contains(recall_list_->get_item(row, u"发票编号").text()))
+                target = row;
+        }
+        if (target == 0)
+            return std::nullopt;
+        if (vx::test::focused_control() != "dw_1")
+            return access('C');
+        const int at = recall_list_->get_row();
+        return cashier_key{.key = at == target ? Qt::Key_Return : at < target ? Qt::Key_Down : Qt::Key_Up};
     }
 
     /// The next key in a dialog, counted as done.
@@ -327,6 +365,7 @@ private:
                 printed = &*write.charge;
                 break;
             case charge_end::unprinted:
+                unprinted_.insert(write.charge->number);
                 break;
             }
         }
@@ -335,6 +374,8 @@ private:
             printed = world_.print_fails() ? printed : record_.receipt(shown_before);
             if (world_.print_fails())
                 expected << print_failed;
+            else if (unprinted_.erase(shown_before) == 1)
+                ++reprinted_;
         }
         for (const QString& said : expected)
             ++world_told_[said];
@@ -396,6 +437,7 @@ private:
         if (unused)
             use_number(number, "voided before use");
         record_.voided(number);
+        unprinted_.erase(number);
     }
 
     // A charge the world stopped leaves the form as it was, under the same number, to be charged again.
@@ -664,13 +706,18 @@ private:
             return fail("command", "a key that asks for no recall opened 提单");
         if (!to_the_front(vx::window_registry::client(dialog)->window()))
             return;
+        if (where == place::recall) {
+            recall_list_ = dynamic_cast<vx::datawindow*>(dialog.controls().front());
+            steered_ = 0;
+        }
         while (!failed_ && dialog.is_open()) {
             const std::optional<cashier_key> key = take_key(where);
             if (!key)
-                return;
+                break;
             send(*key);
             after_key();
         }
+        recall_list_ = nullptr;
     }
 
     // --- The checks after every key.
@@ -915,6 +962,12 @@ private:
     bool interrupted_ = false;
     std::optional<quantity_typing> typing_;
     std::map<QString, int> world_told_;
+    /// The receipts whose print failed and that have not been reprinted since.
+    std::set<QString> unprinted_;
+    /// The list of the recall window while it is open.
+    vx::datawindow* recall_list_ = nullptr;
+    /// The keys the walk has steered the recall window by since it opened.
+    int steered_ = 0;
 };
 
 std::uint64_t from_environment(const char* name, std::uint64_t otherwise)
@@ -937,7 +990,8 @@ void key_walk::walk_and_report()
               << " ms, " << charges_ << " receipts charged, " << voids_
               << " numbers voided; the world failed " << told_[store_failed] << " charges and "
               << told_[void_failed] + told_[unused_void_failed] << " voids on the disk and "
-              << told_[print_failed] << " prints, and the clock refused " << told_[clock_behind] << "\n";
+              << told_[print_failed] << " prints, and the clock refused " << told_[clock_behind] << "; "
+              << reprinted_ << " receipts whose print failed were reprinted\n";
     if (!failed)
         return;
     const std::vector<cashier_key> keys(done().begin(), done().begin() + failed->keys);
