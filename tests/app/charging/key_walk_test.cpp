@@ -289,8 +289,11 @@ private:
             if (unprinted_.contains(recall_list_->get_item(row, u"发票编号").text()))
                 target = row;
         }
-        if (target == 0)
+        // What the list does not show, the cashier leaves unprinted.
+        if (target == 0) {
+            unprinted_.clear();
             return std::nullopt;
+        }
         if (vx::test::focused_control() != "dw_1")
             return access('C');
         const int at = recall_list_->get_row();
