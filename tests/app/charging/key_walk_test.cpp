@@ -282,15 +282,15 @@ private:
         if (where == place::charging)
             return std::uniform_int_distribution<int>(0, 19)(random_) == 0 ? std::optional(access('T'))
                                                                            : std::nullopt;
-        if (where != place::recall || !recall_list_ || ++steered_ > 30)
+        if (where != place::recall || !recall_list_)
             return std::nullopt;
         int target = 0;
         for (int row = 1; row <= recall_list_->row_count() && target == 0; ++row) {
             if (unprinted_.contains(recall_list_->get_item(row, u"发票编号").text()))
                 target = row;
         }
-        // What the list does not show, the cashier leaves unprinted.
-        if (target == 0) {
+        // What the list does not show, or shows too far down, the cashier leaves unprinted.
+        if (target == 0 || ++steered_ > 30) {
             unprinted_.clear();
             return std::nullopt;
         }
