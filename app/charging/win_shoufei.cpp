@@ -17,8 +17,12 @@ const bool registered = register_window<win_shoufei>("win_shoufei");
 
 QString change_for(const QString& received, const QString& due)
 {
+    const decimal owed = decimal::parse(due).value_or(0);
     const decimal taken = decimal::parse(received).value_or(0);
-    return (taken - decimal::parse(due).value_or(0)).text();
+    const decimal change = taken - owed;
+    // A figure received so long that its change would lose places to fit is taken for nothing received,
+    // as one too long to be a figure is: the change the cashier counts out must be exact.
+    return (change + owed == taken ? change : -owed).text();
 }
 
 template <class Control>

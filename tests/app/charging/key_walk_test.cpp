@@ -687,7 +687,8 @@ private:
     }
 
     // Once the cashier has left the amount received, the change is what it leaves over the amount due;
-    // an amount that is no figure counts as nothing received.
+    // an amount that is no figure, or whose change the desk's figures cannot hold exactly, counts as
+    // nothing received.
     void expect_change(std::int64_t due)
     {
         if (vx::test::focused_control() == "em_1")
@@ -696,7 +697,8 @@ private:
         const QString change = vx::test::find<QLineEdit>("em_2")->text();
         if (received.isEmpty() && change.isEmpty())
             return;
-        const exact expected = walk::read_figure(received).value_or(0) - walk::of_fen(due);
+        const exact left_over = walk::read_figure(received).value_or(0) - walk::of_fen(due);
+        const exact expected = walk::held_exactly(left_over) ? left_over : -walk::of_fen(due);
         if (walk::read_figure(change) != expected)
             fail("change", "«" + received + "» received against " + walk::fen_text(due) +
                                " due shows the change «" + change + "», not " + walk::spelled(expected));

@@ -42,6 +42,7 @@ TEST(win_shoufei, shows_the_exact_change_and_goes_on_to_confirm)
         {"35.5", "20", "-15.5"},
         {"35.3", "50", "14.7"},
         {"35.5", "abc", "-35.5"},
+        {"35.5", "92233720368547758", "92233720368547722.5"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(pay(c.due,
@@ -57,11 +58,12 @@ TEST(win_shoufei, shows_the_exact_change_and_goes_on_to_confirm)
 }
 
 // The smallest 64-bit number reads back exactly, but taking the amount due from it overflowed and the
-// desk closed with its fault box, losing the form. An amount too long to reckon with is no number.
+// desk closed with its fault box, losing the form; eighteen digits less 35.5 lost the half to fit and
+// showed a change 0.5 off. An amount too long to reckon with exactly is no number.
 TEST(win_shoufei, an_amount_too_long_to_reckon_with_counts_as_no_number)
 {
-    for (const char* received :
-         {"-9223372036854775808", "9223372036854775807", "1000000000000000000", "-99999999999999999999.99"}) {
+    for (const char* received : {"-9223372036854775808", "9223372036854775807", "1000000000000000000",
+                                 "-99999999999999999999.99", "-922337203685477580"}) {
         EXPECT_EQ(pay("35.5",
                       [&] {
                           test::type(received);

@@ -1,5 +1,7 @@
 #include "tests/app/charging/key_walk/figure.h"
 
+#include <limits>
+
 namespace desk::walk {
 
 namespace {
@@ -56,6 +58,17 @@ std::optional<exact> read_figure(QStringView text)
         return std::nullopt;
     units *= ten_to(exact_places - std::max(places, 0));
     return negative ? -units : units;
+}
+
+bool held_exactly(exact value)
+{
+    int places = exact_places;
+    while (places > 0 && value % 10 == 0) {
+        value /= 10;
+        --places;
+    }
+    return value >= std::numeric_limits<std::int64_t>::min() &&
+           value <= std::numeric_limits<std::int64_t>::max();
 }
 
 exact of_fen(std::int64_t fen)

@@ -17,6 +17,9 @@ inline constexpr int exact_places = 12;
 /// digits with at most one point ("12", "-0.5", "+.50", "3."), a sign in front, blanks around, at most
 /// 12 places and 18 digits besides leading zeros. Nothing for any other text.
 std::optional<exact> read_figure(QStringView text);
+/// Whether the desk's figures, a 64-bit count of units of as many places as they need, hold `value`
+/// exactly.
+bool held_exactly(exact value);
 
 exact of_fen(std::int64_t fen);
 /// Rounded to the fen, half away from zero.
