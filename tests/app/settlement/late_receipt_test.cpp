@@ -16,9 +16,7 @@ class late_receipt : public settlement_books {
 protected:
     late_receipt()
     {
-        store_settlement("20261228", "2026-12-28 08:00:00", "2026-12-28 18:00:00", "", "", "0");
-        clock.set(at("2026-12-29 09:00:00"));
-        charge({line("XCG", "1", "12.5")});
+        settled_the_28th_then_charged_at_nine();
         clock.set(at("2026-12-29 12:55:00"));
         open_form = form(take_form_number(sqlca).number, {line("GGN", "1", "35.3")});
         clock.set(at("2026-12-29 13:00:00"));

@@ -141,12 +141,7 @@ TEST_F(settlement_ledger, stores_nothing_where_a_statement_fails)
 // proposes the day up to that moment, and a receipt is stored before the settle is pressed.
 class stored_after_the_proposal : public settlement_books {
 protected:
-    stored_after_the_proposal()
-    {
-        store_settlement("20261228", "2026-12-28 08:00:00", "2026-12-28 18:00:00", "", "", "0");
-        clock.set(at("2026-12-29 09:00:00"));
-        charge({line("XCG", "1", "12.5")});
-    }
+    stored_after_the_proposal() { settled_the_28th_then_charged_at_nine(); }
 
     condition_row proposal_at_five()
     {

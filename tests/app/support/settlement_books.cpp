@@ -80,6 +80,13 @@ desk::deletion_ruling settlement_books::delete_latest(const desk::settlement_kin
     return desk::save_deletions(vx::sqlca, kind, list);
 }
 
+void settlement_books::settled_the_28th_then_charged_at_nine()
+{
+    store_settlement("20261228", "2026-12-28 08:00:00", "2026-12-28 18:00:00", "", "", "0");
+    clock.set(at("2026-12-29 09:00:00"));
+    charge({line("XCG", "1", "12.5")});
+}
+
 void settlement_books::store_settlement(const QString& flag, const QString& begin, const QString& end,
                                         const QString& first, const QString& last, const char* amount,
                                         const QString& begin_flag, const QString& end_flag)

@@ -41,6 +41,10 @@ protected:
                           const QString& last, const char* amount, const QString& begin_flag = {},
                           const QString& end_flag = {});
 
+    /// The books the morning after the day of 28 December 2026 was settled: a receipt of 12.50 charged
+    /// at 09:00 on the 29th.
+    void settled_the_28th_then_charged_at_nine();
+
     static QString moment_text(const std::optional<vx::datetime>& moment);
     static vx::datetime at(const char* text);
 
