@@ -54,18 +54,23 @@ bool silent(http_t* http)
     return httpError(http) == ETIMEDOUT;
 }
 
-/// What the server's answer for a queue `found` says keeps it from printing.
+/// What a queue that the server says is `accepting` jobs or not, in its printer `state`, keeps from
+/// printing: a queue that refuses jobs refuses them whether or not it is paused as well.
+queue_trouble trouble_of(bool accepting, int state)
+{
+    if (!accepting) {
+        return queue_trouble::rejecting;
+    }
+    return state == IPP_PSTATE_STOPPED ? queue_trouble::paused : queue_trouble::none;
+}
+
+/// What the server's answer for a queue `found` says keeps it from printing; what it does not say does
+/// not keep it.
 queue_trouble trouble_of(const cups_dest_t& found)
 {
     const char* accepting = cupsGetOption("printer-is-accepting-jobs", found.num_options, found.options);
-    if (accepting && QByteArray(accepting) != "true") {
-        return queue_trouble::rejecting;
-    }
     const char* state = cupsGetOption("printer-state", found.num_options, found.options);
-    if (state && QByteArray(state).toInt() == IPP_PSTATE_STOPPED) {
-        return queue_trouble::paused;
-    }
-    return queue_trouble::none;
+    return trouble_of(!accepting || QByteArray(accepting) == "true", state ? QByteArray(state).toInt() : 0);
 }
 
 /// What keeps `queue` from printing, asked of the server on `http` alone: the library's lookup by name
@@ -90,14 +95,8 @@ queue_trouble trouble_of(http_t* http, const QByteArray& queue)
     }
     ipp_attribute_t* accepting =
         ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
-    if (accepting && !ippGetBoolean(accepting, 0)) {
-        return queue_trouble::rejecting;
-    }
     ipp_attribute_t* state = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM);
-    if (state && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED) {
-        return queue_trouble::paused;
-    }
-    return queue_trouble::none;
+    return trouble_of(!accepting || ippGetBoolean(accepting, 0) != 0, state ? ippGetInteger(state, 0) : 0);
 }
 
 /// The job's state as the server has it now; 0 where it cannot say.
